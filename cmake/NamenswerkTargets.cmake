@@ -37,7 +37,21 @@ endfunction()
 # the larger half of a clean build and takes twice as long at -O2, while the
 # code it checks keeps the build type's flags.
 function(namenswerk_test_code target)
-  target_compile_options(${target} PRIVATE -O0)
+  target_compile_options(${target} PRIVATE -O0 -g1)
+endfunction()
+
+# namenswerk_test_headers(<target>)
+# Test programs spend most of their build parsing GoogleTest and Qt again in
+# every file; a precompiled header parses them once per program. Widget tests
+# get the widget headers too.
+function(namenswerk_test_headers target)
+  set(headers <gtest/gtest.h> <functional> <string> <vector> <QByteArray> <QDateTime> <QDir> <QFile>
+              <QFileInfo> <QString> <QStringList>)
+  get_target_property(links ${target} LINK_LIBRARIES)
+  if("namenswerk_ui" IN_LIST links OR "namenswerk_widget_test_main" IN_LIST links)
+    list(APPEND headers <QtWidgets> <QTest>)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
 
 # namenswerk_folder_tests(<name> LINKS <targets...>)
@@ -54,6 +68,7 @@ function(namenswerk_folder_tests name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE namenswerk_options namenswerk_testsupport ${ARG_MAIN} ${ARG_LINKS})
   namenswerk_test_code(${name})
+  namenswerk_test_headers(${name})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     NO_PRETTY_VALUES
