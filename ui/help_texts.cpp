@@ -226,7 +226,8 @@ Request definitionOverviewRequest(const QString &overview)
 
 Request aboutBox()
 {
-    return information(u"Programm-Information"_s, u"  Namenswerk V3.5o\r  "_s + QString(13, u'—'),
+    return information(u"Programm-Information"_s,
+                       u"  Namenswerk V" PROJECT_VERSION_TEXT "\r  "_s + QString(13, u'—'),
                        u"Benennt viele Dateien auf einmal nach Regeln um."_s);
 }
 

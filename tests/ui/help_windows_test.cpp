@@ -291,7 +291,8 @@ INSTANTIATE_TEST_SUITE_P(
                     control::FileListView,
                     {},
                     u"Programm-Information"_s,
-                    u"  Namenswerk V3.5o\r  \u2014\u2014\u2014\u2014\u2014\u2014\u2014\u2014\u2014"
+                    u"  Namenswerk V" PROJECT_VERSION_TEXT
+                    "\r  \u2014\u2014\u2014\u2014\u2014\u2014\u2014\u2014\u2014"
                     u"\u2014\u2014\u2014\u2014"_s,
                     u"Benennt viele Dateien auf einmal nach Regeln um."_s}),
     caseName<ContextCase>);
