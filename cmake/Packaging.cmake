@@ -1,4 +1,3 @@
-# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in the build folder makes
 # namenswerk_<version>_<arch>.deb from the install rules, installed under /usr.
 
@@ -41,7 +40,6 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${namenswerk_changelogs}
 # The one lintian complaint that cannot be mended, with its reason.
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
         DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME namenswerk)
-
 
 set(CPACK_PACKAGE_NAME namenswerk)
 set(CPACK_PACKAGE_VENDOR Namenswerk)
