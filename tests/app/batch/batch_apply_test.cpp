@@ -62,6 +62,19 @@ TEST_F(BatchApply, RenamesTheReadyEntriesAndPrintsTheirNewStatus)
     EXPECT_TRUE(files.read(u"cfg/Brindlewick.ini"_s).contains("[Recovery]"));
 }
 
+// A new name that is the old one is done as it stands, and no step failed.
+TEST_F(BatchApply, AnUnchangedNameIsDone)
+{
+    files.write(u"a b.txt"_s, "a b");
+    const BatchResult result = batch({u"--apply"_s, u"--replace"_s, u" >_"_s,
+                                      files.file(u"a b.txt"_s), files.file(u"notes.txt"_s)});
+
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(newNamesAndStatuses(result.out), (QStringList{u"a_b.txt 12"_s, u"notes.txt 12"_s}));
+    EXPECT_EQ(files.read(u"a_b.txt"_s), "a b");
+    EXPECT_EQ(files.read(u"notes.txt"_s), contentOf(u"notes.txt"_s));
+}
+
 TEST_F(BatchApply, CreatesMissingSubfoldersOnlyWhenAsked)
 {
     const QStringList toSubfolder = photoRules + QStringList{u"--template"_s, u"neu\\<n>.<e>"_s};

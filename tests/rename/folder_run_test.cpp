@@ -1,0 +1,92 @@
+#include "rename/run_questions.h"
+#include "tests/rename/run_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace namenswerk {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+using S = EntryStatus;
+
+// Folder A becomes B, folder C becomes A, and A's f.txt becomes g.txt, in
+// one run: the renames of the folders move the others' files. C holds a
+// g.txt and an f.txt that are no entries of the run.
+struct FolderRun : test::RunFixture {
+    struct Rename {
+        QString path; // relative to the files folder
+        QString newName;
+    };
+    const std::vector<Rename> renames{
+        {u"A"_s, u"B"_s}, {u"C"_s, u"A"_s}, {u"A/f.txt"_s, u"g.txt"_s}};
+
+    explicit FolderRun(const std::vector<int> &order, bool resolveChains)
+    {
+        settings.resolveChains = resolveChains;
+        files.write(u"A/f.txt"_s, "f of A");
+        files.write(u"C/g.txt"_s, "g of C");
+        files.write(u"C/f.txt"_s, "f of C");
+        for (const int index : order) {
+            list.addPathLine(files.file(renames[std::size_t(index)].path), true);
+        }
+        compute(u"<n>_x.<e>"_s);
+        for (int at = 0; at < list.count(); ++at) {
+            FileEntry &entry = list.at(at);
+            EXPECT_EQ(entry.status, S::Ok) << at;
+            entry.newName = renames[std::size_t(order[std::size_t(at)])].newName;
+        }
+        requester.add(AnswerRename); // folders have no extensions to lose
+    }
+
+    EntryStatus statusOf(int rename, const std::vector<int> &order) const
+    {
+        const auto at = std::ranges::find(order, rename) - order.begin();
+        return list.at(int(at)).status;
+    }
+};
+
+// In every order, with and without chains resolved: each file that moves
+// is the entry's own, it ends where the statuses say, and undo brings every
+// file back to where it was, touching none that the run did not rename.
+TEST(FolderRun, FoldersAndTheirFilesInEveryOrder)
+{
+    std::vector<int> order{0, 1, 2};
+    do {
+        for (const bool resolveChains : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "order " << order[0] << order[1] << order[2]
+                                            << (resolveChains ? " with chains" : ""));
+            FolderRun run(order, resolveChains);
+            const QStringList before = run.filesOnDisk();
+
+            const RunResult result = run.run();
+
+            const QString folderOfA = run.statusOf(0, order) == S::Renamed ? u"B/"_s : u"A/"_s;
+            const QString folderOfC = run.statusOf(1, order) == S::Renamed ? u"A/"_s : u"C/"_s;
+            const bool fileRenamed = run.statusOf(2, order) == S::Renamed;
+            const QString fileOfA = folderOfA + (fileRenamed ? u"g.txt"_s : u"f.txt"_s);
+            EXPECT_EQ(run.files.read(fileOfA), "f of A") << fileOfA.toStdString();
+            EXPECT_EQ(run.files.read(folderOfC + u"g.txt"_s), "g of C");
+            EXPECT_EQ(run.files.read(folderOfC + u"f.txt"_s), "f of C");
+            QStringList expected{fileOfA, folderOfC + u"g.txt"_s, folderOfC + u"f.txt"_s};
+            expected.sort();
+            EXPECT_EQ(run.filesOnDisk(), expected);
+            // The file is found wherever its folder went.
+            EXPECT_TRUE(fileRenamed);
+            if (resolveChains) {
+                EXPECT_EQ(result.renamed, 3);
+            }
+
+            run.undoAll();
+            EXPECT_EQ(run.filesOnDisk(), before);
+            EXPECT_EQ(run.files.read(u"A/f.txt"_s), "f of A");
+            EXPECT_EQ(run.files.read(u"C/g.txt"_s), "g of C");
+            EXPECT_EQ(run.files.read(u"C/f.txt"_s), "f of C");
+        }
+    } while (std::ranges::next_permutation(order).found);
+}
+
+} // namespace
+} // namespace namenswerk
