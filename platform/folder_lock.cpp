@@ -83,6 +83,7 @@ int openLockFile(const QByteArray &path, FolderLock::Create create, FileId &id, 
 {
     const int flags = O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK |
                       (create == FolderLock::Create::IfMissing ? O_CREAT : 0);
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): open() takes its mode so
     const int descriptor = ::open(path.constData(), flags, 0600);
     if (descriptor < 0) {
         error = errno;
