@@ -88,5 +88,42 @@ TEST(FolderRun, FoldersAndTheirFilesInEveryOrder)
     } while (std::ranges::next_permutation(order).found);
 }
 
+// Folders inside folders: A becomes B, A/D becomes E, and A/D/x.txt becomes
+// y.txt, in every order. Each rename finds its entry wherever the others
+// have put it, so all three succeed, and undo takes them all back.
+TEST(FolderRun, NestedFoldersInEveryOrder)
+{
+    const std::vector<std::pair<QString, QString>> renames{
+        {u"A"_s, u"B"_s}, {u"A/D"_s, u"E"_s}, {u"A/D/x.txt"_s, u"y.txt"_s}};
+    std::vector<int> order{0, 1, 2};
+    do {
+        for (const bool resolveChains : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "order " << order[0] << order[1] << order[2]
+                                            << (resolveChains ? " with chains" : ""));
+            test::RunFixture run;
+            run.settings.resolveChains = resolveChains;
+            run.files.write(u"A/D/x.txt"_s, "x");
+            run.files.write(u"A/other.txt"_s, "other");
+            for (const int index : order) {
+                run.list.addPathLine(run.files.file(renames[std::size_t(index)].first), true);
+            }
+            run.compute(u"<n>_x.<e>"_s);
+            for (int at = 0; at < run.list.count(); ++at) {
+                run.list.at(at).newName = renames[std::size_t(order[std::size_t(at)])].second;
+            }
+            run.requester.add(AnswerRename);
+            const QStringList before = run.filesOnDisk();
+
+            const RunResult result = run.run();
+
+            EXPECT_EQ(result.renamed, 3);
+            EXPECT_EQ(run.filesOnDisk(), (QStringList{u"B/E/y.txt"_s, u"B/other.txt"_s}));
+            EXPECT_EQ(run.files.read(u"B/E/y.txt"_s), "x");
+            run.undoAll();
+            EXPECT_EQ(run.filesOnDisk(), before);
+        }
+    } while (std::ranges::next_permutation(order).found);
+}
+
 } // namespace
 } // namespace namenswerk
