@@ -222,6 +222,12 @@ TEST(UnwritableSettings, AnUnusableSettingsPlaceSavesNothingAndTheRunStillWorks)
         if (obstacle.count("Brindlewick.ini")) {
             EXPECT_EQ(run.settingsFolder.read(u"Brindlewick.ini/inside"_s), "inside");
         }
+        // The journal that cannot become the record is the record for undo.
+        if (c.journalPossible) {
+            run.requester.add(AnswerYes);
+            EXPECT_EQ(undoLastRun(folder, run.requester, run.list).restored, 5);
+            EXPECT_EQ(run.filesOnDisk(), shortNames(5));
+        }
     }
 }
 

@@ -125,5 +125,37 @@ TEST(FolderRun, NestedFoldersInEveryOrder)
     } while (std::ranges::next_permutation(order).found);
 }
 
+// A file below a folder renamed before it gets its missing subfolder asked
+// for where the folder is now; "Abbrechen" there stops the run (and the file
+// is no longer at the place the list names).
+TEST(FolderRun, TheSubfolderIsAskedForWhereTheFolderIsNow)
+{
+    for (const int answer : {int(AnswerYes), int(AnswerCancel)}) {
+        SCOPED_TRACE(answer);
+        test::RunFixture run;
+        run.files.write(u"A/f.txt"_s, "f");
+        run.list.addPathLine(run.files.file(u"A"_s), true);
+        run.list.addPathLine(run.files.file(u"A/f.txt"_s), true);
+        run.compute(u"<n>_x.<e>"_s);
+        run.list.at(0).newName = u"B"_s;
+        run.list.at(1).newName = u"sub/g.txt"_s;
+        run.requester.add(AnswerRename);
+        run.requester.add(answer);
+        const QStringList before = run.filesOnDisk();
+
+        const RunResult result = run.run();
+
+        EXPECT_EQ(run.requester.asked.back().heading,
+                  u"Das Zielverzeichnis 'sub' existiert nicht."_s);
+        EXPECT_EQ(result.stopped, answer == AnswerCancel);
+        EXPECT_EQ(run.statuses(),
+                  (std::vector{S::Renamed, answer == AnswerYes ? S::Renamed : S::Unavailable}));
+        EXPECT_EQ(run.filesOnDisk(),
+                  QStringList{answer == AnswerYes ? u"B/sub/g.txt"_s : u"B/f.txt"_s});
+        run.undoAll();
+        EXPECT_EQ(run.filesOnDisk(), before);
+    }
+}
+
 } // namespace
 } // namespace namenswerk
