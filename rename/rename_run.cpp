@@ -710,28 +710,27 @@ RunResult renameRun(const RunContext &context)
         return result;
     }
     RunLoop loop(context);
-    if (!loop.journalOpen() && context.list.readyCount > 0 &&
+    std::vector<FileEntry> &entries = context.list.entries();
+    std::vector<FileEntry *> ready;
+    ready.reserve(std::size_t(std::max(context.list.readyCount, 0)));
+    std::vector<FileEntry *> unchanged;
+    for (FileEntry &entry : entries) {
+        if (entry.status == EntryStatus::Ok) {
+            // Its new name is the name it has: done without touching the
+            // disk, and nothing for undo.
+            (targetName(entry.newName) == entry.oldName ? unchanged : ready).push_back(&entry);
+        }
+    }
+    if (!loop.journalOpen() && !ready.empty() &&
         context.requester.ask(missingJournalQuestion(context.settingsFolder)).code !=
             AnswerRename) {
         result.end = RunEnd::NoJournal;
         return result;
     }
-    std::vector<FileEntry> &entries = context.list.entries();
-    std::vector<FileEntry *> ready;
-    ready.reserve(std::size_t(std::max(context.list.readyCount, 0)));
-    for (FileEntry &entry : entries) {
-        if (entry.status != EntryStatus::Ok) {
-            continue;
-        }
-        // Its new name is the name it has: done without touching the disk,
-        // and nothing for undo.
-        if (targetName(entry.newName) == entry.oldName) {
-            entry.status = EntryStatus::Renamed;
-            ++result.unchanged;
-            continue;
-        }
-        ready.push_back(&entry);
+    for (FileEntry *entry : unchanged) {
+        entry->status = EntryStatus::Renamed;
     }
+    result.unchanged = int(unchanged.size());
     loop.noteEntryFolders(ready);
     if (context.settings.resolveChains) {
         result.stopped = !loop.renameInOrder(ready);
