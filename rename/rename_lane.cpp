@@ -72,14 +72,14 @@ LaneOutcome RenameLane::makeMoves(const Job &job)
             return {at - job.first, 0, false, true};
         }
         if (const int error = make(move)) {
-            return {at - job.first, error, true};
+            return {at - job.first, error, true, false};
         }
         const QByteArray *next =
             at + 1 < moves.size() && !moves[at + 1].byRun ? &moves[at + 1].pendingLine : nullptr;
         journal_.renamed(next);
         announced = next != nullptr;
     }
-    return {moves.size() - job.first, 0, announced};
+    return {moves.size() - job.first, 0, announced, false};
 }
 
 } // namespace namenswerk
