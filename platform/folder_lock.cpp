@@ -50,29 +50,62 @@ bool stillThere(const QByteArray &path, const FileId &locked)
 
 enum class Try { Locked, Joined, Busy, Again, Failed };
 
+using Obstacle = FolderLock::Obstacle;
+
+Obstacle obstacleOf(mode_t mode)
+{
+    if (S_ISDIR(mode)) {
+        return Obstacle::Folder;
+    }
+    if (S_ISLNK(mode)) {
+        return Obstacle::Link;
+    }
+    return S_ISREG(mode) ? Obstacle::None : Obstacle::Special;
+}
+
+// What stands at the path, when the lock file could not be opened there:
+// nothing (the folder takes no file, or there is no folder) or an obstacle.
+Obstacle obstacleAt(const QByteArray &path)
+{
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0) {
+        return Obstacle::None;
+    }
+    const Obstacle obstacle = obstacleOf(info.st_mode);
+    return obstacle == Obstacle::None ? Obstacle::Unopenable : obstacle;
+}
+
 // Opens the lock file without ever blocking on a FIFO or a device someone
 // put there, and without following a link out of the folder; -1 unless it is
-// a regular file.
-int openLockFile(const QByteArray &path, FolderLock::Create create, FileId &id)
+// a regular file, with what stood in the way.
+int openLockFile(const QByteArray &path, FolderLock::Create create, FileId &id, Obstacle &obstacle,
+                 int &error)
 {
     const int flags = O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK |
                       (create == FolderLock::Create::IfMissing ? O_CREAT : 0);
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): open() takes its mode so
     const int descriptor = ::open(path.constData(), flags, 0600);
+    if (descriptor < 0) {
+        error = errno;
+        obstacle = obstacleAt(path);
+        return -1;
+    }
     struct stat info {};
-    if (descriptor >= 0 && ::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode)) {
+    if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode)) {
         id = idOf(info);
         return descriptor;
     }
-    if (descriptor >= 0) {
-        ::close(descriptor);
-    }
+    error = errno;
+    obstacle = obstacleOf(info.st_mode);
+    ::close(descriptor);
     return -1;
 }
 
-Try tryOnce(const QByteArray &path, FolderLock::Create create, FolderLock::Holding *&holding)
+Try tryOnce(const QByteArray &path, FolderLock::Create create, FolderLock::Holding *&holding,
+            Obstacle &obstacle, int &error)
 {
     FileId id;
-    const int descriptor = openLockFile(path, create, id);
+    const int descriptor = openLockFile(path, create, id, obstacle, error);
     if (descriptor < 0) {
         return Try::Failed;
     }
@@ -107,12 +140,14 @@ FolderLock::FolderLock(const QString &lockFilePath, std::chrono::milliseconds wa
     QElapsedTimer waited;
     waited.start();
     for (;;) {
-        switch (tryOnce(path, create, holding_)) {
+        switch (tryOnce(path, create, holding_, obstacle_, error_)) {
         case Try::Locked:
         case Try::Joined:
             state_ = State::Held;
             return;
         case Try::Failed:
+            // Only where nothing is, and nothing can be made, is there no lock to take.
+            state_ = obstacle_ == Obstacle::None ? State::Unavailable : State::Refused;
             return;
         case Try::Again:
             continue;

@@ -22,7 +22,16 @@ public:
     enum class State {
         Held,        // this process holds the lock
         Busy,        // another process held it for the whole wait
-        Unavailable, // no lock file can be made or locked there
+        Refused,     // something stands at the lock file's place that cannot be locked
+        Unavailable, // no lock file can be made there
+    };
+    // What stands at the lock file's place when the lock is refused.
+    enum class Obstacle {
+        None,
+        Folder,
+        Link,
+        Special,    // a FIFO, socket or device
+        Unopenable, // a file this process may not open; error() tells why
     };
     enum class Create { IfMissing, Never };
 
@@ -38,12 +47,16 @@ public:
     bool held() const { return state_ == State::Held; }
     // Another process held the lock when it was first asked for.
     bool waited() const { return waited_; }
+    Obstacle obstacle() const { return obstacle_; }
+    int error() const { return error_; } // the errno value behind Unopenable
 
     struct Holding; // one lock of this process, shared by its holders
 
 private:
     State state_ = State::Unavailable;
     bool waited_ = false;
+    Obstacle obstacle_ = Obstacle::None;
+    int error_ = 0;
     Holding *holding_ = nullptr;
 };
 

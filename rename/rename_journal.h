@@ -40,6 +40,9 @@ public:
     RenameJournal(const QString &settingsFolder, const QString &recordFolder);
 
     bool isOpen() const { return file_.isOpen(); }
+    // The journal was made and could not take a line since: the disk under
+    // it is full. A run must not rename what it cannot note.
+    bool full() const { return created_ && !file_.isOpen(); }
 
     // The line that announces the pair as pending, made ahead of the run's
     // renames so that storing it costs no more than a copy.

@@ -62,17 +62,24 @@ LaneOutcome RenameLane::makeMoves(const Job &job)
     bool announced = job.announced;
     for (std::size_t at = job.first; at < moves.size(); ++at) {
         const LaneMove &move = moves[at];
+        if (move.byRun) {
+            return {at - job.first, 0, announced, false};
+        }
         if (!announced) {
             journal_.pending(move.pendingLine);
         }
-        if (const int error = make(move)) {
-            return {at - job.first, error, true};
+        if (journal_.full()) {
+            return {at - job.first, 0, false, true};
         }
-        const QByteArray *next = at + 1 < moves.size() ? &moves[at + 1].pendingLine : nullptr;
+        if (const int error = make(move)) {
+            return {at - job.first, error, true, false};
+        }
+        const QByteArray *next =
+            at + 1 < moves.size() && !moves[at + 1].byRun ? &moves[at + 1].pendingLine : nullptr;
         journal_.renamed(next);
         announced = next != nullptr;
     }
-    return {moves.size() - job.first, 0, announced};
+    return {moves.size() - job.first, 0, announced, false};
 }
 
 } // namespace namenswerk

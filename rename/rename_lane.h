@@ -23,12 +23,14 @@ struct LaneMove {
     int toFolder = -1;
     qsizetype fromName = 0;
     qsizetype toName = 0;
+    bool byRun = false; // the lane stops before it, unannounced, and leaves it to the run
 };
 
 struct LaneOutcome {
     std::size_t done = 0;       // moves made, in order, from the first one started
     int error = 0;              // the system's answer to the move after them; 0 when all were made
     bool nextAnnounced = false; // the journal holds the move after them as pending
+    bool journalFull = false;   // the move after them was not made: the journal took no more
 };
 
 // Makes the renames of a run on a second thread, while the run prepares the
@@ -39,7 +41,8 @@ struct LaneOutcome {
 // same store, just as the run does it. The lane stops at the first move the
 // system refuses: the run takes that one over with all its care (the
 // slower ways of a file system without a replace-refusing rename, letter
-// case) and hands the rest back.
+// case) and hands the rest back. It stops before a move the full journal
+// cannot note.
 //
 // While the lane works, it alone stores into the journal. Its thread lives
 // as long as the lane: starting a thread costs about as much as a hundred

@@ -3,6 +3,7 @@
 #include "platform/file_system.h"
 #include "platform/no_replace_rename.h"
 #include "platform/open_folders.h"
+#include "rename/folder_moves.h"
 #include "rename/interrupted_run.h"
 #include "rename/local_clock.h"
 #include "rename/record_paths.h"
@@ -51,7 +52,11 @@ struct Attempt {
     RenamedPair pair;
     QString from; // exactly the paths undo will use
     QString to;
-    bool possible = false; // it can be undone and moves no other file
+    bool possible = false;       // it can be undone and moves no other file
+    bool carriesEntries = false; // a folder of other entries' names, renamed
+    // A rename that carries entries, made before, may have moved this one's
+    // file or folder: the run finds where they are now before it renames.
+    bool belowEarlierMove = false;
 };
 
 // The move as the order compares it: paths in one spelling.
@@ -99,17 +104,22 @@ public:
 
     // Every ready entry in the order of the list; the next entry to be
     // renamed is announced in the journal along with each success. False
-    // when the user stopped the run at a folder question.
+    // when the user stopped the run at a folder question, or the journal
+    // took no more.
     bool renameInListOrder(const std::vector<FileEntry *> &ready);
     // The same for every ready entry at once, in the order that lets chains
-    // and cycles succeed. False when the user stopped the run.
+    // and cycles succeed. False when the run stopped.
     bool renameInOrder(std::vector<FileEntry *> &ready);
     // How many failed entries had old names of ready entries as targets.
     int failedOnOwnNames(const std::vector<FileEntry *> &ready) const;
     void finish(RunResult &result);
     bool journalOpen() const { return journal_.isOpen(); }
+    // The folders that hold the old and new names of the entries.
+    void noteEntryFolders(const std::vector<FileEntry *> &ready);
 
 private:
+    bool stopped() const { return journalFull_ || cancelled_; }
+    Attempt now(const Attempt &attempt) const;
     Attempt prepare(const FileEntry &entry) const;
     bool prepareStretch(const std::vector<FileEntry *> &ready, std::size_t &at, std::size_t size,
                         Stretch &stretch);
@@ -128,6 +138,8 @@ private:
     bool changeCase(const Attempt &attempt, const Attempt *next);
     void renamed(FileEntry &entry, const Attempt &attempt);
     Attempt temporaryFor(const Attempt &attempt);
+    std::optional<Attempt> toTemporary(const Attempt &attempt, bool mayChangeCase);
+    void backFromTemporary(const Attempt &away);
     void throughTemporary(FileEntry &entry, const Attempt &attempt);
     void finishFromTemporary(FileEntry &entry, const Attempt &attempt);
 
@@ -141,6 +153,7 @@ private:
     const platform::RenameSteps steps_;
     std::unique_ptr<platform::OpenFolders> folders_; // none with steps handed in
     RecordLines record_;                             // every rename made, temporary steps too
+    int cancelledSteps_ = 0;                         // steps to a temporary name and back again
     int renamed_ = 0; // entries; the record holds temporary steps too
     int failed_ = 0;
     std::optional<int> rememberedAnswer_;
@@ -149,6 +162,9 @@ private:
     // at every move.
     bool laneOff_ = false;
     int temporaries_ = 0;
+    bool journalFull_ = false; // the run stopped before a rename the journal could not note
+    bool cancelled_ = false;   // "Abbrechen" at a folder question asked while renaming
+    FolderMoves folderMoves_;
     std::optional<Attempt> parked_; // the cycle member waiting under a temporary name
 };
 
@@ -231,6 +247,10 @@ bool RunLoop::carryOut(const Attempt &attempt, const Attempt *next, bool mayChan
     if (!std::exchange(nextIsPending_, false)) {
         journal_.pending(attempt.pair);
     }
+    if (journal_.full()) {
+        journalFull_ = true;
+        return false;
+    }
     const platform::RenameStatus status = move(attempt);
     if (status == platform::RenameStatus::TargetIsSource && mayChangeCase) {
         return changeCase(attempt, next);
@@ -242,6 +262,9 @@ bool RunLoop::carryOut(const Attempt &attempt, const Attempt *next, bool mayChan
     journal_.renamed(announce ? &next->pair : nullptr);
     nextIsPending_ = announce;
     record_.append(attempt.pair);
+    if (attempt.carriesEntries) {
+        folderMoves_.made(attempt.from, attempt.to);
+    }
     return true;
 }
 
@@ -251,24 +274,47 @@ bool RunLoop::carryOut(const Attempt &attempt, const Attempt *next, bool mayChan
 // second fails, the file goes back to its old name.
 bool RunLoop::changeCase(const Attempt &attempt, const Attempt *next)
 {
-    Attempt away = temporaryFor(attempt);
-    for (int tries = 0; !carryOut(away, nullptr, false); ++tries) {
-        if (tries == 3 || !platform::pathExists(away.to)) {
-            return false; // not for want of a free temporary name
-        }
-        away = temporaryFor(attempt);
+    const std::optional<Attempt> away = toTemporary(attempt, false);
+    if (!away) {
+        return false;
     }
     Attempt onward = attempt;
-    onward.from = away.to;
-    onward.pair.oldName = away.pair.newName;
+    onward.from = away->to;
+    onward.pair.oldName = away->pair.newName;
     if (carryOut(onward, next, false)) {
         return true;
     }
+    backFromTemporary(*away);
+    return false;
+}
+
+// The file under a free temporary name in its folder. A name that is taken,
+// say by a file a crashed run left, only costs another try.
+std::optional<Attempt> RunLoop::toTemporary(const Attempt &attempt, bool mayChangeCase)
+{
+    constexpr int MostTries = 100;
+    for (int tries = 0; tries < MostTries; ++tries) {
+        Attempt away = temporaryFor(attempt);
+        if (carryOut(away, nullptr, mayChangeCase)) {
+            return away;
+        }
+        if (!platform::pathExists(away.to)) {
+            return std::nullopt; // not for want of a free name
+        }
+    }
+    return std::nullopt;
+}
+
+// Back at its old name, the file has its two steps cancel out: they are
+// no reason for a record. Failing, the record still leads undo to it.
+void RunLoop::backFromTemporary(const Attempt &away)
+{
     Attempt back = away;
     std::swap(back.from, back.to);
     std::swap(back.pair.oldName, back.pair.newName);
-    carryOut(back, nullptr, false); // failing, the record still leads undo to it
-    return false;
+    if (carryOut(back, nullptr, false)) {
+        cancelledSteps_ += 2;
+    }
 }
 
 void RunLoop::renamed(FileEntry &entry, const Attempt &attempt)
@@ -292,7 +338,11 @@ bool RunLoop::prepareStretch(const std::vector<FileEntry *> &ready, std::size_t 
             fail(entry); // it could not be undone, or would move another file
             continue;
         }
-        if (!folderReady(attempt)) {
+        attempt.carriesEntries = folderMoves_.carriesEntries(attempt.from, attempt.to);
+        attempt.belowEarlierMove =
+            folderMoves_.note(attempt.from, attempt.to, attempt.carriesEntries);
+        // Below a folder renamed before, the subfolder is asked for where it will be.
+        if (!attempt.belowEarlierMove && !folderReady(attempt)) {
             return false;
         }
         stretch.moves.push_back(laneMove(attempt));
@@ -306,7 +356,10 @@ LaneMove RunLoop::laneMove(const Attempt &attempt)
 {
     LaneMove move{QFile::encodeName(attempt.from), QFile::encodeName(attempt.to),
                   RenameJournal::pendingLineOf(attempt.pair)};
-    if (folders_) {
+    // Its folder may be another by then: the lane leaves it to the run, and
+    // no folder is opened for it.
+    move.byRun = attempt.belowEarlierMove;
+    if (folders_ && !move.byRun) {
         placeInFolder(move.from, move.fromFolder, move.fromName);
         placeInFolder(move.to, move.toFolder, move.toName);
     }
@@ -325,14 +378,75 @@ void RunLoop::placeInFolder(const QByteArray &path, int &folder, qsizetype &name
     name = slash + 1;
 }
 
-// One entry the lane left to the run: all the ways of no_replace_rename.h.
+// One entry the lane left to the run: all the ways of no_replace_rename.h,
+// where its file is now. The next one is announced unless it too must be
+// looked for first.
 void RunLoop::carryEntry(const Stretch &stretch, std::size_t at)
 {
-    const Attempt *next = at + 1 < stretch.size() ? &stretch.attempts[at + 1] : nullptr;
-    if (carryOut(stretch.attempts[at], next)) {
-        renamed(*stretch.entries[at], stretch.attempts[at]);
-    } else {
-        fail(*stretch.entries[at]);
+    FileEntry &entry = *stretch.entries[at];
+    const Attempt &prepared = stretch.attempts[at];
+    const Attempt attempt = prepared.belowEarlierMove ? now(prepared) : prepared;
+    if (prepared.belowEarlierMove) {
+        if (!attempt.possible) {
+            fail(entry);
+            return;
+        }
+        if (!folderReady(attempt)) {
+            cancelled_ = true;
+            return;
+        }
+    }
+    const Attempt *next = at + 1 < stretch.size() && !stretch.attempts[at + 1].belowEarlierMove
+                              ? &stretch.attempts[at + 1]
+                              : nullptr;
+    if (carryOut(attempt, next)) {
+        renamed(entry, attempt);
+    } else if (!journalFull_) {
+        fail(entry);
+    }
+}
+
+// The attempt where its file is now, after the renames of folders made so
+// far; recorded by whole paths, which is where it really happens.
+Attempt RunLoop::now(const Attempt &attempt) const
+{
+    const QString from = folderMoves_.currentPath(attempt.from);
+    const QString to = folderMoves_.currentPath(attempt.to);
+    if (from == attempt.from && to == attempt.to) {
+        return attempt;
+    }
+    Attempt moved = attempt;
+    moved.folder = folderMoves_.currentFolder(
+        absolutePath(attempt.folder.isEmpty() ? u"./"_s : attempt.folder, workingFolder_));
+    moved.from = from;
+    moved.to = to;
+    moved.target = to.startsWith(moved.folder) ? to.sliced(moved.folder.size()) : attempt.target;
+    moved.pair = {from, to};
+    moved.possible = fitsRecordLine(moved.pair) && hasExactDiskName(from) && hasExactDiskName(to);
+    return moved;
+}
+
+void RunLoop::noteEntryFolders(const std::vector<FileEntry *> &ready)
+{
+    const QString *lastFolder = nullptr;
+    QString lastSubfolder;
+    QString absoluteFolder;
+    for (const FileEntry *entry : ready) {
+        const QString &folder =
+            entry->folder.isEmpty() ? context_.list.currentFolder : entry->folder;
+        if (lastFolder == nullptr || (lastFolder != &folder && *lastFolder != folder)) {
+            lastFolder = &folder;
+            absoluteFolder = absolutePath(folder.isEmpty() ? u"./"_s : withTrailingSlash(folder),
+                                          workingFolder_);
+            folderMoves_.noteEntryFolder(absoluteFolder);
+            lastSubfolder.clear();
+        }
+        const QString target = targetName(entry->newName);
+        const qsizetype slash = target.lastIndexOf(u'/');
+        if (slash > 0 && QStringView(target).first(slash) != lastSubfolder) {
+            lastSubfolder = target.first(slash);
+            folderMoves_.noteEntryFolder(absoluteFolder + lastSubfolder);
+        }
     }
 }
 
@@ -351,14 +465,19 @@ bool RunLoop::startLane(RenameLane &lane, const Stretch &stretch, std::size_t fi
 void RunLoop::takeIn(const Stretch &stretch, std::size_t first, std::size_t end)
 {
     for (std::size_t at = first; at < end; ++at) {
-        record_.append(stretch.attempts[at].pair);
-        renamed(*stretch.entries[at], stretch.attempts[at]);
+        const Attempt &attempt = stretch.attempts[at];
+        record_.append(attempt.pair);
+        if (attempt.carriesEntries) {
+            folderMoves_.made(attempt.from, attempt.to);
+        }
+        renamed(*stretch.entries[at], attempt);
     }
 }
 
 // Waits for the lane and takes over every move the system refused it. The
 // lane's last renames of the stretch are left to be taken in while it
-// works on the next one: the index of the first of them.
+// works on the next one: the index of the first of them. When the journal
+// took no more, the rest of the stretch stays as it is.
 std::size_t RunLoop::finishStretch(RenameLane &lane, bool started, const Stretch &stretch)
 {
     std::size_t at = 0;
@@ -366,6 +485,7 @@ std::size_t RunLoop::finishStretch(RenameLane &lane, bool started, const Stretch
         if (started) {
             const LaneOutcome outcome = lane.wait();
             nextIsPending_ = outcome.nextAnnounced;
+            journalFull_ = journalFull_ || outcome.journalFull;
             laneOff_ = laneOff_ || platform::lacksNoReplace(outcome.error);
             if (at + outcome.done == stretch.size()) {
                 return at;
@@ -373,8 +493,8 @@ std::size_t RunLoop::finishStretch(RenameLane &lane, bool started, const Stretch
             takeIn(stretch, at, at + outcome.done);
             at += outcome.done;
         }
-        if (at == stretch.size()) {
-            return at;
+        if (at == stretch.size() || stopped()) {
+            return stretch.size();
         }
         carryEntry(stretch, at++);
         started = startLane(lane, stretch, at);
@@ -395,6 +515,9 @@ bool RunLoop::renameInListOrder(const std::vector<FileEntry *> &ready)
         upcoming.clear();
         going = going && prepareStretch(ready, at, size, upcoming);
         const std::size_t left = finishStretch(lane, started, current);
+        if (stopped()) {
+            return false;
+        }
         started = startLane(lane, upcoming, 0);
         takeIn(current, left, current.size());
         // The lane reads the moves where they lie, which a swap of the
@@ -420,15 +543,10 @@ Attempt RunLoop::temporaryFor(const Attempt &attempt)
 // target; when that fails it goes back to its old name.
 void RunLoop::throughTemporary(FileEntry &entry, const Attempt &attempt)
 {
-    Attempt away = temporaryFor(attempt);
-    for (int tries = 0; !carryOut(away, nullptr); ++tries) {
-        if (tries == 3 || platform::pathExists(attempt.to) || !platform::pathExists(attempt.from)) {
-            fail(entry);
-            return;
-        }
-        away = temporaryFor(attempt);
+    parked_ = toTemporary(attempt, true);
+    if (!parked_ && !journalFull_) {
+        fail(entry);
     }
-    parked_ = away;
 }
 
 void RunLoop::finishFromTemporary(FileEntry &entry, const Attempt &attempt)
@@ -444,10 +562,7 @@ void RunLoop::finishFromTemporary(FileEntry &entry, const Attempt &attempt)
         renamed(entry, attempt);
         return;
     }
-    Attempt back = away;
-    std::swap(back.from, back.to);
-    std::swap(back.pair.oldName, back.pair.newName);
-    carryOut(back, nullptr); // failing, the record still leads undo to it
+    backFromTemporary(away);
     fail(entry);
 }
 
@@ -459,13 +574,17 @@ bool RunLoop::renameInOrder(std::vector<FileEntry *> &ready)
     moves.reserve(ready.size());
     for (FileEntry *entry : ready) {
         attempts.push_back(prepare(*entry));
-        moves.push_back(plannedMove(attempts.back()));
+        Attempt &attempt = attempts.back();
+        attempt.carriesEntries = folderMoves_.carriesEntries(attempt.from, attempt.to);
+        moves.push_back(plannedMove(attempt));
     }
     const std::vector<OrderedStep> steps = orderMoves(moves);
-    for (std::size_t at = 0; at < steps.size(); ++at) {
+    for (std::size_t at = 0; at < steps.size() && !journalFull_; ++at) {
         const OrderedStep &step = steps[at];
         FileEntry &entry = *ready[step.move];
-        const Attempt &attempt = attempts[step.move];
+        // Every step finds its file where the renames of folders before it
+        // have put it.
+        const Attempt attempt = now(attempts[step.move]);
         if (step.kind == OrderedStep::FromTemporary) {
             finishFromTemporary(entry, attempt);
             continue;
@@ -481,14 +600,16 @@ bool RunLoop::renameInOrder(std::vector<FileEntry *> &ready)
             throughTemporary(entry, attempt);
             continue;
         }
-        const bool nextWhole = at + 1 < steps.size() && steps[at + 1].kind == OrderedStep::Whole;
+        // Once folders move, the next step's paths are known only when it comes.
+        const bool nextWhole = at + 1 < steps.size() && steps[at + 1].kind == OrderedStep::Whole &&
+                               !attempt.carriesEntries && !folderMoves_.anyMade();
         if (carryOut(attempt, nextWhole ? &attempts[steps[at + 1].move] : nullptr)) {
             renamed(entry, attempt);
-        } else {
+        } else if (!journalFull_) {
             fail(entry);
         }
     }
-    return true;
+    return !journalFull_;
 }
 
 int RunLoop::failedOnOwnNames(const std::vector<FileEntry *> &ready) const
@@ -510,7 +631,9 @@ void RunLoop::finish(RunResult &result)
 {
     result.renamed = renamed_;
     result.failed = failed_;
-    const bool movedAny = record_.count() > 0;
+    result.journalFull = journalFull_;
+    // A run that left every file where it was keeps the previous record.
+    const bool movedAny = record_.count() > cancelledSteps_;
     if (movedAny) {
         result.recorded = writeRecoveryRecord(context_.settingsFolder, currentLocalSeconds(),
                                               recordFolder_, record_);
@@ -574,8 +697,9 @@ RunResult renameRun(const RunContext &context)
 
     const SettingsLock lock(context.settingsFolder);
     if (lock.busy()) {
-        context.requester.ask(busyRunMessage(context.settingsFolder));
+        context.requester.ask(busyRunMessage(lock, context.settingsFolder));
         result.end = RunEnd::FolderBusy;
+        result.lockObstacle = lock.obstacle();
         return result;
     }
     // A journal left by a run that died must become its record before this
@@ -586,20 +710,28 @@ RunResult renameRun(const RunContext &context)
         return result;
     }
     RunLoop loop(context);
-    if (!loop.journalOpen() && context.list.readyCount > 0 &&
+    std::vector<FileEntry> &entries = context.list.entries();
+    std::vector<FileEntry *> ready;
+    ready.reserve(std::size_t(std::max(context.list.readyCount, 0)));
+    std::vector<FileEntry *> unchanged;
+    for (FileEntry &entry : entries) {
+        if (entry.status == EntryStatus::Ok) {
+            // Its new name is the name it has: done without touching the
+            // disk, and nothing for undo.
+            (targetName(entry.newName) == entry.oldName ? unchanged : ready).push_back(&entry);
+        }
+    }
+    if (!loop.journalOpen() && !ready.empty() &&
         context.requester.ask(missingJournalQuestion(context.settingsFolder)).code !=
             AnswerRename) {
         result.end = RunEnd::NoJournal;
         return result;
     }
-    std::vector<FileEntry> &entries = context.list.entries();
-    std::vector<FileEntry *> ready;
-    ready.reserve(std::size_t(std::max(context.list.readyCount, 0)));
-    for (FileEntry &entry : entries) {
-        if (entry.status == EntryStatus::Ok) {
-            ready.push_back(&entry);
-        }
+    for (FileEntry *entry : unchanged) {
+        entry->status = EntryStatus::Renamed;
     }
+    result.unchanged = int(unchanged.size());
+    loop.noteEntryFolders(ready);
     if (context.settings.resolveChains) {
         result.stopped = !loop.renameInOrder(ready);
     } else {

@@ -40,7 +40,14 @@ struct RunResult {
     QString changedTemplate;
     int renamed = 0;
     int failed = 0;
-    bool stopped = false;  // "Abbrechen" at a folder question
+    int unchanged = 0;
+    // With FolderBusy: what keeps the lock from being taken, as the user was
+    // told; empty when another run holds it.
+    QString lockObstacle; // entries whose new name was their name: done, without a rename
+    bool stopped = false; // "Abbrechen" at a folder question, or a full journal
+    // The journal could take no more: the run stopped before the rename it
+    // could not note, so that every rename made can be undone.
+    bool journalFull = false;
     bool recorded = false; // the recovery record now holds this run
     // Unrecorded renames are all in the journal that stays for the next start.
     bool journalKept = false;

@@ -46,11 +46,26 @@ Request unrecordedRunMessage(const QString &settingsFolder, bool journalKept)
     return request;
 }
 
-Request busyRunMessage(const QString &settingsFolder)
+Request busyRunMessage(const SettingsLock &lock, const QString &settingsFolder)
 {
-    return settingsFolderBusy(settingsFolder,
+    return settingsFolderBusy(lock, settingsFolder,
                               u"Es wurde nichts umbenannt. Bitte versuchen Sie es erneut,\r"
                               u"wenn der andere Lauf beendet ist."_s);
+}
+
+Request fullJournalMessage(const QString &settingsFolder, int renamed)
+{
+    Request request;
+    request.title = u"Warnung"_s;
+    request.heading = u"Im Einstellungsordner '"_s % shown(settingsFolder) %
+                      u"' ist kein Platz mehr für das Protokoll des Laufs."_s;
+    request.text =
+        (renamed == 1 ? u"Der Lauf wurde nach 1 umbenannten Datei angehalten."_s
+                      : u"Der Lauf wurde nach %1 umbenannten Dateien angehalten."_s.arg(renamed)) %
+        u"\rAlle Umbenennungen dieses Laufs lassen sich rückgängig machen."_s;
+    request.icon = RequestIcon::Warning;
+    request.buttons = OkOnly;
+    return request;
 }
 
 Request diedRunMessage(const QString &settingsFolder)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/requester.h"
+#include "settings/settings_lock.h"
 
 #include <QString>
 
@@ -16,9 +17,11 @@ Request missingJournalQuestion(const QString &settingsFolder);
 Request unrecordedRunMessage(const QString &settingsFolder, bool journalKept);
 
 // Why a run or an undo did nothing: another one works with the folder.
-Request busyRunMessage(const QString &settingsFolder);
+Request busyRunMessage(const SettingsLock &lock, const QString &settingsFolder);
 // Why a run did nothing: the run it waited for died half-way, and what that
 // one renamed is now the record for undo.
+// The run stopped because the journal took no more; every rename it made can be undone.
+Request fullJournalMessage(const QString &settingsFolder, int renamed);
 Request diedRunMessage(const QString &settingsFolder);
 
 } // namespace namenswerk

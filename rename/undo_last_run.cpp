@@ -78,14 +78,19 @@ UndoResult undoLastRun(const QString &settingsFolder, Requester &requester, File
     // replace the record, or rename the files, while they are undone.
     const SettingsLock lock(settingsFolder);
     if (lock.busy()) {
-        requester.ask(settingsFolderBusy(
-            settingsFolder, u"Es wurde nichts rückgängig gemacht. Bitte versuchen Sie es\r"
-                            u"erneut, wenn der andere Lauf beendet ist."_s));
+        requester.ask(
+            settingsFolderBusy(lock, settingsFolder,
+                               u"Es wurde nichts rückgängig gemacht. Bitte versuchen Sie es\r"
+                               u"erneut, wenn der andere Lauf beendet ist."_s));
         result.busy = true;
         return result;
     }
+    // A journal that cannot become the record (the disk is full) is the
+    // record: the one in the settings file belongs to an earlier run.
     recoverInterruptedRun(settingsFolder);
-    const RecoveryRecord record = readRecoveryRecord(settingsFolder);
+    std::optional<RecoveryRecord> leftover = leftoverRunRecord(settingsFolder);
+    const RecoveryRecord record =
+        leftover ? std::move(*leftover) : readRecoveryRecord(settingsFolder);
     if (record.pairs.empty()) {
         return result;
     }

@@ -33,21 +33,34 @@ public:
                           std::chrono::milliseconds wait = SettingsLockWait,
                           Mode mode = Mode::Write);
 
-    // Another process held the folder for the whole wait. Otherwise the
-    // caller goes on: with the lock, or where no lock can be had (a folder
-    // that takes no lock file also takes no journal and no settings).
-    bool busy() const { return lock_.state() == platform::FolderLock::State::Busy; }
+    // Another process held the folder for the whole wait, or something
+    // that cannot be locked stands at the lock file's place (obstacle()
+    // says what): the caller does nothing. Otherwise it goes on: with the
+    // lock, or where no lock can be had (a folder that takes no lock file
+    // also takes no journal and no settings).
+    bool busy() const
+    {
+        using State = platform::FolderLock::State;
+        return lock_.state() == State::Busy || lock_.state() == State::Refused;
+    }
+    // What keeps the lock from being taken, for the user; empty when it is
+    // only another process holding it.
+    QString obstacle() const;
     bool held() const { return lock_.held(); }
     // Another process held the folder when this one came: whatever it left
     // behind is news to the caller.
     bool waited() const { return lock_.waited(); }
 
 private:
+    QString shownPath_;
     platform::FolderLock lock_;
 };
 
 // Tells the user that another run works with the settings folder, so that
 // nothing was done; text says what to do now.
 Request settingsFolderBusy(const QString &settingsFolder, const QString &text);
+// The same, with what keeps the lock from being taken when it is not another run.
+Request settingsFolderBusy(const SettingsLock &lock, const QString &settingsFolder,
+                           const QString &text);
 
 } // namespace namenswerk

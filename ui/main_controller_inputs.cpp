@@ -114,7 +114,7 @@ bool MainController::saveSettings()
             return written;
         }
         Request retry = settingsFolderBusy(
-            settingsFolder_,
+            lock, settingsFolder_,
             u"Die Einstellungen wurden nicht gespeichert.\rSoll es erneut versucht werden?"_s);
         retry.icon = RequestIcon::Question;
         retry.buttons = YesCancel;

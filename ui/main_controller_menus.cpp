@@ -177,7 +177,9 @@ void MainController::renameFiles()
                         u"anderen Datei dieses Laufs war: \"Ketten und Tausch auflösen\" "
                         u"(Sonderfunktionen) ordnet solche Umbenennungen."_s.arg(result.failed);
     }
-    if (result.renamed > 0 && !result.recorded) {
+    if (result.journalFull) {
+        requester_.ask(fullJournalMessage(settingsFolder_, result.renamed));
+    } else if (result.renamed > 0 && !result.recorded) {
         requester_.ask(unrecordedRunMessage(settingsFolder_, result.journalKept));
     }
     // The run has refreshed the statuses; the view still has to show them.

@@ -20,7 +20,7 @@ int applyPlan(ComputedPlan &plan, const BatchOptions &options)
         {plan.list, plan.engine, plan.rules.settings, answers, plan.settingsFolder, nullptr});
     progress.stop();
     if (result.end == RunEnd::FolderBusy) {
-        printFolderBusy(plan.settingsFolder);
+        printFolderBusy(plan.settingsFolder, result.lockObstacle);
         return BadUsage;
     }
     if (result.end == RunEnd::OtherRunDied) {
@@ -38,6 +38,12 @@ int applyPlan(ComputedPlan &plan, const BatchOptions &options)
     if (result.end != RunEnd::Renamed) {
         printError(u"the new names would lose their extensions; nothing was renamed "
                    u"(--allow-extension-loss renames anyway)"_s);
+        return StepFailed;
+    }
+    if (result.journalFull) {
+        printError(u"no room for the journal in '%1': the run stopped after %2 renamed files, "
+                   u"all of which can be undone (--undo)"_s.arg(plan.settingsFolder)
+                       .arg(result.renamed));
         return StepFailed;
     }
     if (result.renamed > 0 && !result.recorded) {

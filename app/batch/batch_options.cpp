@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace namenswerk::batch {
 
@@ -130,10 +131,19 @@ QString noFilesGiven()
     return u"no files given"_s;
 }
 
+// A path from the command line names the same place from any working
+// folder: made absolute, with its links kept as they are.
+QString absoluteArgument(const QString &path)
+{
+    return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+}
+
 QString readEntrySources(const QCommandLineParser &parser, BatchOptions &options)
 {
-    options.paths = parser.positionalArguments();
-    options.listFile = parser.value(u"list"_s);
+    for (const QString &path : parser.positionalArguments()) {
+        options.paths.append(absoluteArgument(path));
+    }
+    options.listFile = absoluteArgument(parser.value(u"list"_s));
     options.remembered = parser.isSet(u"remembered"_s);
     const int sources =
         int(!options.paths.isEmpty()) + int(parser.isSet(u"list"_s)) + int(options.remembered);
@@ -166,7 +176,7 @@ QString readAction(const QCommandLineParser &parser, BatchOptions &options)
     options.allowExtensionLoss = parser.isSet(u"allow-extension-loss"_s);
     options.createFolders = parser.isSet(u"create-folders"_s);
     options.noJournal = parser.isSet(u"no-journal"_s);
-    options.settingsFolder = parser.value(u"settings"_s);
+    options.settingsFolder = absoluteArgument(parser.value(u"settings"_s));
     options.profile = parser.value(u"profile"_s);
     if (options.dryRun && options.action != Action::Undo) {
         return u"--dry-run goes with --undo"_s;
@@ -241,9 +251,10 @@ Output and actions:
                            path, new path, ok or failed for each recorded rename
   --help, --version
 
-Exit codes: 0 success, 1 a rename or undo step failed, the run stopped or
-its record for undo could not be written, 2 bad usage, unreadable input, or
-another run working with the same settings folder (nothing was done).
+Exit codes: 0 success, 1 a rename or undo step failed, the run stopped (also
+for want of room for its journal) or its record for undo could not be
+written, 2 bad usage, unreadable input, another run working with the same
+settings folder, or a lock file there that cannot be taken (nothing was done).
 )"_s;
 }
 

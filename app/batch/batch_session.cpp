@@ -46,12 +46,8 @@ bool loadEntries(FileList &list, const BatchOptions &options, const QString &set
                  QString &error)
 {
     if (!options.paths.isEmpty()) {
-        // A file manager hands over absolute paths; so does the command line.
-        QStringList paths;
-        for (const QString &path : options.paths) {
-            paths.append(QFileInfo(path).absoluteFilePath());
-        }
-        list.addDroppedFiles(paths);
+        // Absolute already, as a file manager hands them over.
+        list.addDroppedFiles(options.paths);
         return true;
     }
     const QString path = listFileOf(options, settingsFolder);
@@ -74,7 +70,7 @@ bool loadEntries(FileList &list, const BatchOptions &options, const QString &set
 QString firstEntryPath(const BatchOptions &options, const QString &settingsFolder)
 {
     if (!options.paths.isEmpty()) {
-        return QFileInfo(options.paths.front()).absoluteFilePath();
+        return options.paths.front();
     }
     FileList head(noFacts);
     readListFile(head, listFileOf(options, settingsFolder), options.remembered, 1);
@@ -145,8 +141,13 @@ void printError(const QString &message)
     QTextStream(stderr) << "namenswerk-batch: " << escapedField(message) << '\n';
 }
 
-void printFolderBusy(const QString &settingsFolder)
+void printFolderBusy(const QString &settingsFolder, const QString &obstacle)
 {
+    if (!obstacle.isEmpty()) {
+        printError(u"the settings folder '%1' cannot be locked: %2 Nothing was done."_s.arg(
+            settingsFolder, obstacle));
+        return;
+    }
     printError(u"another run is working with the settings folder '%1'; nothing was done"_s.arg(
         settingsFolder));
 }

@@ -66,16 +66,13 @@ int undoLastRecordedRun(const QString &settingsFolder, const BatchOptions &optio
                             options.dryRun ? SettingsLock::Mode::LookOnly
                                            : SettingsLock::Mode::Write);
     if (lock.busy()) {
-        printFolderBusy(settingsFolder);
+        printFolderBusy(settingsFolder, lock.obstacle());
         return BadUsage;
     }
     if (!options.dryRun) {
         recoverInterruptedRun(settingsFolder);
     }
-    std::optional<RecoveryRecord> leftover;
-    if (options.dryRun) {
-        leftover = leftoverRunRecord(settingsFolder);
-    }
+    std::optional<RecoveryRecord> leftover = leftoverRunRecord(settingsFolder);
     const RecoveryRecord record =
         leftover ? std::move(*leftover) : readRecoveryRecord(settingsFolder);
     if (record.pairs.empty()) {

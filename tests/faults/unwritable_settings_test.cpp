@@ -5,6 +5,7 @@
 #include "settings/ini_document.h"
 #include "settings/list_file.h"
 #include "settings/settings_file.h"
+#include "tests/app/batch/batch_run.h"
 #include "tests/faults/disk_manifest.h"
 #include "tests/faults/file_size_limit.h"
 #include "tests/rename/run_fixture.h"
@@ -106,6 +107,69 @@ TEST(UnwritableSettings, AFullDiskKeepsTheOldFilesAndClaimsNothing)
     EXPECT_EQ(test::diskManifest(run.files.path()), before);
 }
 
+// A journal that cannot take the next pair stops the run before that rename:
+// every file renamed can be undone, the rest stay ready, with and without
+// chains resolved.
+TEST(UnwritableSettings, AFullJournalStopsTheRunBeforeARenameItCannotNote)
+{
+    for (const bool resolveChains : {false, true}) {
+        SCOPED_TRACE(resolveChains ? "chains resolved" : "list order");
+        test::RunFixture run;
+        run.settings.resolveChains = resolveChains;
+        run.addFiles(shortNames(100));
+        run.compute(u"x_<n>.<e>"_s);
+        const test::DiskManifest before = test::diskManifest(run.files.path());
+        RunResult result;
+        {
+            // Room for a few dozen pairs of these names.
+            const test::FileSizeLimit full(1500);
+            ASSERT_TRUE(full.active());
+            result = run.run();
+        }
+
+        EXPECT_TRUE(result.journalFull);
+        EXPECT_TRUE(result.stopped);
+        EXPECT_GT(result.renamed, 0);
+        EXPECT_LT(result.renamed, 100);
+        EXPECT_EQ(result.failed, 0);
+        EXPECT_EQ(run.list.readyCount, 100 - result.renamed);
+        EXPECT_EQ(int(test::diskManifest(run.files.path()).size()), 100);
+
+        run.requester.add(AnswerYes);
+        EXPECT_EQ(undoLastRun(run.settingsFolder.path(), run.requester, run.list).restored,
+                  result.renamed);
+        EXPECT_EQ(test::diskManifest(run.files.path()), before);
+    }
+}
+
+// The batch command stops the same way, ends with 1 and says so; undo then
+// brings every file back.
+TEST(UnwritableSettings, TheBatchCommandStopsAtAFullJournal)
+{
+    test::TempFolder settings;
+    test::TempFolder files;
+    QStringList apply{u"--apply"_s, u"--settings"_s, settings.path(), u"--template"_s,
+                      u"x_<n>.<e>"_s};
+    for (const QString &name : shortNames(100)) {
+        apply << files.write(name, name.toUtf8());
+    }
+    const test::DiskManifest before = test::diskManifest(files.path());
+    test::BatchResult result;
+    {
+        const test::FileSizeLimit full(1500);
+        ASSERT_TRUE(full.active());
+        result = test::runBatch(files.path(), apply);
+    }
+
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.contains(u"no room for the journal"_s)) << result.err.toStdString();
+    EXPECT_NE(test::diskManifest(files.path()), before);
+    const test::BatchResult undo =
+        test::runBatch(files.path(), {u"--undo"_s, u"--settings"_s, settings.path()});
+    EXPECT_EQ(undo.exitCode, 0) << undo.err.toStdString();
+    EXPECT_EQ(test::diskManifest(files.path()), before);
+}
+
 // Where the settings cannot be kept at all, the program still starts with
 // its defaults and renames; it only reports that nothing was recorded. (The
 // tests run as the super-user, whom a read-only folder does not stop; a
@@ -157,6 +221,12 @@ TEST(UnwritableSettings, AnUnusableSettingsPlaceSavesNothingAndTheRunStillWorks)
         EXPECT_EQ(after, obstacle);
         if (obstacle.count("Brindlewick.ini")) {
             EXPECT_EQ(run.settingsFolder.read(u"Brindlewick.ini/inside"_s), "inside");
+        }
+        // The journal that cannot become the record is the record for undo.
+        if (c.journalPossible) {
+            run.requester.add(AnswerYes);
+            EXPECT_EQ(undoLastRun(folder, run.requester, run.list).restored, 5);
+            EXPECT_EQ(run.filesOnDisk(), shortNames(5));
         }
     }
 }

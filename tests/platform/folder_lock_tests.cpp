@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace namenswerk::platform {
 namespace {
@@ -79,15 +81,32 @@ TEST(FolderLock, HoldersInOneProcessShareItAndTheLastRemovesTheFile)
     EXPECT_FALSE(QFileInfo::exists(path));
 }
 
+// Anything but a regular file at the lock's place refuses the lock, and
+// says what it is; only where nothing is and nothing may be made is there
+// no lock at all.
 TEST(FolderLock, NothingButARegularFileIsLockedAndLookingCreatesNothing)
 {
     test::TempFolder folder;
     const QString fifo = folder.file(u"fifo.lock"_s);
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    EXPECT_EQ(FolderLock(fifo, milliseconds(0)).state(), FolderLock::State::Unavailable);
+    const QString link = folder.file(u"link.lock"_s);
+    ASSERT_EQ(::symlink(QFile::encodeName(folder.write(u"target"_s, "x")).constData(),
+                        QFile::encodeName(link).constData()),
+              0);
     folder.write(u"dir.lock/inside"_s, "x");
-    EXPECT_EQ(FolderLock(folder.file(u"dir.lock"_s), milliseconds(0)).state(),
-              FolderLock::State::Unavailable);
+    const std::vector<std::pair<QString, FolderLock::Obstacle>> cases{
+        {fifo, FolderLock::Obstacle::Special},
+        {link, FolderLock::Obstacle::Link},
+        {folder.file(u"dir.lock"_s), FolderLock::Obstacle::Folder},
+    };
+    for (const auto &[path, obstacle] : cases) {
+        for (const FolderLock::Create create :
+             {FolderLock::Create::IfMissing, FolderLock::Create::Never}) {
+            const FolderLock lock(path, milliseconds(0), create);
+            EXPECT_EQ(lock.state(), FolderLock::State::Refused) << path.toStdString();
+            EXPECT_EQ(lock.obstacle(), obstacle) << path.toStdString();
+        }
+    }
 
     const QString missing = folder.file(u"missing.lock"_s);
     EXPECT_EQ(FolderLock(missing, milliseconds(0), FolderLock::Create::Never).state(),

@@ -5,6 +5,8 @@
 #include "tests/rename/printers.h"
 #include "tests/rename/run_fixture.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 namespace namenswerk {
@@ -179,6 +181,26 @@ TEST(ChainRun, ChainBlockedByAFileOutsideTheRunFailsOnlyThere)
     EXPECT_EQ(fixture.files.read(u"x.txt"_s), "y.txt");
     EXPECT_EQ(fixture.filesOnDisk(), (QStringList{u"a.txt"_s, u"b.txt"_s, u"c.txt"_s, u"d.txt"_s,
                                                   u"x.txt"_s, u"y.txt"_s}));
+}
+
+// Temporary names a crashed run of a process with the same number left
+// behind are stepped over, and stay as they are.
+TEST(ChainRun, ATakenTemporaryNameIsSteppedOver)
+{
+    ChainFixture fixture;
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    const QStringList leftovers{u".namenswerk-"_s + pid + u"-1.tmp"_s,
+                                u".namenswerk-"_s + pid + u"-2.tmp"_s};
+    fixture.plan({{u"a.txt"_s, u"b.txt"_s}, {u"b.txt"_s, u"a.txt"_s}}, leftovers);
+
+    const RunResult result = fixture.run();
+
+    EXPECT_EQ(result.failed, 0);
+    EXPECT_EQ(fixture.files.read(u"a.txt"_s), "b.txt");
+    EXPECT_EQ(fixture.files.read(u"b.txt"_s), "a.txt");
+    for (const QString &leftover : leftovers) {
+        EXPECT_EQ(fixture.files.read(leftover), leftover.toUtf8());
+    }
 }
 
 TEST(ChainRun, WithTheOptionOffTheRunTellsWhatStoodInTheWay)

@@ -161,6 +161,64 @@ TEST(RenameRun, ASwapFailsOnBothEntriesAndKeepsThePreviousRecord)
     EXPECT_EQ(fixture.settingsFolder.read(u"Brindlewick.ini"_s), settingsBefore);
 }
 
+// A second name of the file as its target: the file goes to a temporary
+// name and back, which leaves nothing for undo; the previous run stays the
+// one to undo.
+TEST(RenameRun, AHardLinkAsTargetKeepsThePreviousRecord)
+{
+    test::RunFixture fixture;
+    fixture.plan({{u"a.txt"_s, u"b.txt"_s}});
+    ASSERT_EQ(::link(QFile::encodeName(fixture.files.file(u"a.txt"_s)).constData(),
+                     QFile::encodeName(fixture.files.file(u"b.txt"_s)).constData()),
+              0);
+    const RecoveryRecord previous{42, u"/old/"_s, {{u"p"_s, u"q"_s}}};
+    ASSERT_TRUE(writeRecoveryRecord(fixture.settingsFolder.path(), previous));
+    const QByteArray settingsBefore = fixture.settingsFolder.read(u"Brindlewick.ini"_s);
+    const QStringList before = fixture.filesOnDisk();
+
+    const RunResult result = fixture.run();
+
+    EXPECT_EQ(fixture.statuses(), std::vector{S::RenameFailed});
+    EXPECT_FALSE(result.recorded);
+    EXPECT_EQ(fixture.filesOnDisk(), before);
+    EXPECT_EQ(fixture.settingsFolder.read(u"Brindlewick.ini"_s), settingsBefore);
+    EXPECT_FALSE(fixture.settingsFolder.exists(u"Brindlewick.journal"_s));
+}
+
+// A new name that is the old one is done as it stands: no rename is tried,
+// and neither the journal nor the record names it.
+TEST(RenameRun, AnUnchangedNameIsDoneWithoutARename)
+{
+    struct Case {
+        const char *label;
+        std::vector<std::pair<QString, QString>> renames;
+        std::vector<RenamedPair> recorded; // the previous record where empty
+    };
+    const RecoveryRecord previous{42, u"/old/"_s, {{u"p"_s, u"q"_s}}};
+    const std::vector<Case> cases{
+        {"among renamed ones",
+         {{u"a.txt"_s, u"a.txt"_s}, {u"c.txt"_s, u"d.txt"_s}},
+         {{u"c.txt"_s, u"d.txt"_s}}},
+        {"alone", {{u"a.txt"_s, u"a.txt"_s}}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        test::RunFixture fixture;
+        fixture.plan(c.renames);
+        ASSERT_TRUE(writeRecoveryRecord(fixture.settingsFolder.path(), previous));
+
+        const RunResult result = fixture.run();
+
+        EXPECT_EQ(result.failed, 0);
+        EXPECT_EQ(result.unchanged, 1);
+        EXPECT_EQ(result.renamed, int(c.recorded.size()));
+        EXPECT_EQ(fixture.list.at(0).status, S::Renamed);
+        EXPECT_EQ(fixture.list.at(0).fileSize64, 0); // still there, and read so
+        EXPECT_EQ(fixture.files.read(u"a.txt"_s), "a.txt");
+        EXPECT_EQ(recordedPairs(fixture), c.recorded.empty() ? previous.pairs : c.recorded);
+    }
+}
+
 struct ChainCase {
     const char *label;
     QStringList order;

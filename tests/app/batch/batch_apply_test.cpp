@@ -62,6 +62,46 @@ TEST_F(BatchApply, RenamesTheReadyEntriesAndPrintsTheirNewStatus)
     EXPECT_TRUE(files.read(u"cfg/Brindlewick.ini"_s).contains("[Recovery]"));
 }
 
+// A new name that is the old one is done as it stands, and no step failed.
+TEST_F(BatchApply, AnUnchangedNameIsDone)
+{
+    files.write(u"a b.txt"_s, "a b");
+    const BatchResult result = batch({u"--apply"_s, u"--replace"_s, u" >_"_s,
+                                      files.file(u"a b.txt"_s), files.file(u"notes.txt"_s)});
+
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(newNamesAndStatuses(result.out), (QStringList{u"a_b.txt 12"_s, u"notes.txt 12"_s}));
+    EXPECT_EQ(files.read(u"a_b.txt"_s), "a b");
+    EXPECT_EQ(files.read(u"notes.txt"_s), contentOf(u"notes.txt"_s));
+}
+
+// Folders and a file inside one, renamed in one command: the file is
+// renamed where its folder went, and undo touches no file of the other folder.
+TEST_F(BatchApply, FoldersAndAFileInsideOneAreRenamedAndUndone)
+{
+    files.write(u"A/f.txt"_s, "f of A");
+    files.write(u"C/g.txt"_s, "g of C");
+    for (const QString &chains : {u"--no-resolve-chains"_s, u"--resolve-chains"_s}) {
+        SCOPED_TRACE(chains.toStdString());
+        const BatchResult result =
+            batch({u"--find"_s, u"A>B|C>A|f>g"_s, u"--find-case"_s, u"--template"_s, u"<n>.<e>"_s,
+                   u"--allow-extension-loss"_s, chains, u"--apply"_s, files.file(u"A"_s),
+                   files.file(u"C"_s), files.file(u"A/f.txt"_s)});
+
+        ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_EQ(files.read(u"B/g.txt"_s), "f of A");
+        EXPECT_EQ(files.read(u"A/g.txt"_s), "g of C");
+        EXPECT_FALSE(files.exists(u"C"_s));
+
+        const BatchResult undo = batch({u"--undo"_s});
+        ASSERT_EQ(undo.exitCode, 0) << undo.err.toStdString();
+        EXPECT_EQ(files.read(u"A/f.txt"_s), "f of A");
+        EXPECT_EQ(files.read(u"C/g.txt"_s), "g of C");
+        EXPECT_FALSE(files.exists(u"B"_s));
+        EXPECT_FALSE(files.exists(u"A/g.txt"_s));
+    }
+}
+
 TEST_F(BatchApply, CreatesMissingSubfoldersOnlyWhenAsked)
 {
     const QStringList toSubfolder = photoRules + QStringList{u"--template"_s, u"neu\\<n>.<e>"_s};
