@@ -117,11 +117,11 @@ struct LongNameCase {
     const char *label;
     QByteArray oldName;
     QString templateText;
-    QByteArray newName; // empty: the rename must fail and leave the file
+    QByteArray newName; // empty: the name is refused and the file left alone
 };
 
 // 255 bytes is the longest name the file systems take: a new name of that
-// length is given, a longer one fails with status 13 and touches nothing.
+// length is given, a longer one is invalid before the run and touches nothing.
 TEST(HostileNames, NamesOfTheLongestLengthAreRenamedOrLeftWhole)
 {
     const QByteArray longAscii = QByteArray(251, 'x') + ".txt";
@@ -140,7 +140,8 @@ TEST(HostileNames, NamesOfTheLongestLengthAreRenamedOrLeftWhole)
         run.list.addPathLine(QString::fromUtf8(c.oldName), true);
         const DiskManifest before = test::diskManifest(run.files.path());
         run.compute(c.templateText);
-        ASSERT_EQ(run.list.at(0).status, EntryStatus::Ok);
+        ASSERT_EQ(run.list.at(0).status,
+                  c.newName.isEmpty() ? EntryStatus::InvalidName : EntryStatus::Ok);
         expectOneLinePerEntry(run.list);
 
         run.run();
@@ -150,7 +151,7 @@ TEST(HostileNames, NamesOfTheLongestLengthAreRenamedOrLeftWhole)
             expected.emplace(c.newName, before.at(c.oldName));
             expected.erase(c.oldName);
         } else {
-            EXPECT_EQ(run.list.at(0).status, EntryStatus::RenameFailed);
+            EXPECT_EQ(run.list.at(0).status, EntryStatus::InvalidName);
         }
         EXPECT_EQ(test::diskManifest(run.files.path()), expected);
     }
