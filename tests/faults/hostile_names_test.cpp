@@ -252,8 +252,9 @@ TEST(HostileNames, AFolderWithALineBreakIsNotRenamedIn)
 
 // Here a backslash is an ordinary character of a file name (files unpacked
 // from archives made on Windows have them). Such a name is kept through the
-// new name, the run, its record, undo and the list file, and never stands for
-// a file in a subfolder; only the rules' separators make folders.
+// new name, the run, its record and undo, and never stands for a file in a
+// subfolder; only the rules' separators make folders. A list file would read
+// it as a separator, so the list file leaves it out.
 TEST(HostileNames, BackslashesInNamesAreKeptThroughRunRecordUndoAndListFile)
 {
     test::RunFixture run;
@@ -274,13 +275,11 @@ TEST(HostileNames, BackslashesInNamesAreKeptThroughRunRecordUndoAndListFile)
 
     const QString listPath = run.settingsFolder.file(u"liste.lst"_s);
     ASSERT_TRUE(writeListFile(run.list, listPath, true));
+    EXPECT_EQ(entriesListFileCannotHold(run.list), 2);
     FileList reread;
     readListFile(reread, listPath, true, 10);
-    ASSERT_EQ(reread.count(), 2);
     EXPECT_EQ(reread.currentFolder, run.list.currentFolder);
-    EXPECT_EQ(reread.at(0).oldName, names[0]);
-    EXPECT_EQ(reread.at(1).oldName, names[1]);
-    EXPECT_EQ(reread.at(1).fileSize64, 0); // found: the file itself, not the one in notes/
+    EXPECT_EQ(reread.count(), 0) << "no other file stands in for them";
 
     run.requester.add(AnswerYes); // create "Archiv"
     const RunResult result = run.run();
