@@ -89,7 +89,8 @@ StartupOptions startupOptions(const QStringList &arguments)
     if (options.instanceName.isEmpty()) {
         options.instanceName = platform::SingleInstance::defaultServerName();
     }
-    const CommandLine line = splitCommandLine(arguments.mid(1), platform::pathExists);
+    const CommandLine line =
+        splitCommandLine(arguments.mid(1), platform::pathExists, platform::workingFolder());
     options.firstArgument = line.listArgument;
     options.paths = line.paths;
     options.missingPaths = line.missingPaths;
