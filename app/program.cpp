@@ -146,7 +146,7 @@ void Program::readList(bool rememberList)
 
 void Program::offerTheRest(const ListFileChoice &choice)
 {
-    if (list_.count() < choice.entryLimit) {
+    if (choice.limitGiven || list_.count() < choice.entryLimit) {
         return;
     }
     const qsizetype total = countListFileEntries(choice.path, choice.hasFolderLine);
