@@ -150,6 +150,7 @@ private:
     void saveProfile();
     void deleteProfile();
     void renameProfile();
+    void backToProfileButton();
     void selectProfile(int slot);
     void markModified();
     void showProfileState();
