@@ -137,7 +137,9 @@ void MainController::dispatch(Command command)
         return;
     }
     if (inRange(command, C::FilterFound, C::FilterOff)) {
-        setFilter(number);
+        // Chosen, "Filter ausschalten" is no filter at all and is stored so;
+        // only a stored 135 read back stays 135.
+        setFilter(command == C::FilterOff ? 0 : number);
         return;
     }
     switch (command) {

@@ -113,6 +113,7 @@ private:
     void toggleIgnoredRow(bool moveOn);
     void storeSettingsOrToggleRow();
     void storeSettings();
+    void tellUnkeptEntries();
 
     // The five inputs and the options as a settings record and back.
     InputTexts inputTexts() const;
