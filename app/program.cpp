@@ -115,8 +115,13 @@ void Program::start()
     recoverInterruptedRun(options_.settingsFolder);
     const StoredSettings stored = readSettings(options_.settingsFolder);
     controller_->applySettings(stored);
-    readList(stored.rememberList);
-    takeCommandLinePaths();
+    // The limit question and the notices let events through; paths handed
+    // over meanwhile must not be cleared by "Alle laden" or mixed into the
+    // list file's entries.
+    controller_->holdList([this, &stored] {
+        readList(stored.rememberList);
+        takeCommandLinePaths();
+    });
     window_.inputField(control::NamePatternField)->setFocus();
     window_.show();
     window_.activateWindow();
@@ -182,10 +187,21 @@ void Program::showWelcomeTip(int startCount)
     }
 }
 
+QStringList pathsToHandOver(const StartupOptions &options)
+{
+    // The entries of a list file go over as paths: "Öffnen mit" passes the
+    // chosen files in a list file that the launcher removes once this start
+    // has ended.
+    if (options.firstArgument.endsWith(u".lst"_s)) {
+        return listFilePaths(options.firstArgument) + options.paths;
+    }
+    return options.paths;
+}
+
 int runProgram(const StartupOptions &options)
 {
     platform::SingleInstance instance(options.instanceName);
-    if (!instance.tryBecomePrimary(options.paths)) {
+    if (!instance.tryBecomePrimary([&options] { return pathsToHandOver(options); })) {
         return 0;
     }
     Program program(options);

@@ -139,5 +139,35 @@ TEST_F(BuiltProgram, ASecondStartHandsItsPathsToTheFirst)
     EXPECT_TRUE(rememberedList().contains(u"Neu.txt"_s)) << "the first took the path as a drop";
 }
 
+// "Öffnen mit" goes through the launcher, which hands the program a list
+// file and removes it once the program has ended.
+TEST_F(BuiltProgram, FilesOpenedWithTheLauncherReachTheRunningWindow)
+{
+    QProcess first;
+    launch(first, u"raise"_s);
+    waitUntilListening();
+    const QString chosen = folder.write(u"Gewählt 1.txt"_s, "x");
+    const QString alsoChosen = folder.write(u"Gewählt 2.txt"_s, "x");
+
+    QProcess launcher;
+    QProcessEnvironment environment = first.processEnvironment();
+    // Should the launcher's start not find the window, it ends at once.
+    environment.insert(u"NAMENSWERK_TEST_CLOSE"_s, u"start"_s);
+    launcher.setProcessEnvironment(environment);
+    launcher.setProcessChannelMode(QProcess::ForwardedChannels);
+    launcher.start(
+        QFileInfo(QStringLiteral(NAMENSWERK_EXECUTABLE)).dir().filePath(u"namenswerk-open"_s),
+        {chosen, alsoChosen});
+    ASSERT_TRUE(launcher.waitForStarted(waitMilliseconds));
+    expectCleanEnd(launcher);
+    expectCleanEnd(first);
+
+    FileList kept;
+    readListFile(kept, folder.file(u"Brindlewick.lst"_s), true, 10);
+    ASSERT_EQ(kept.count(), 2) << rememberedList().toStdString();
+    EXPECT_EQ(kept.fullPath(0), chosen);
+    EXPECT_EQ(kept.fullPath(1), alsoChosen);
+}
+
 } // namespace
 } // namespace namenswerk::test
