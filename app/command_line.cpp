@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include <QDir>
+
 using namespace Qt::StringLiterals;
 
 namespace namenswerk {
@@ -21,8 +23,10 @@ bool looksLikeNumber(const QString &argument)
 } // namespace
 
 CommandLine splitCommandLine(const QStringList &arguments,
-                             const std::function<bool(const QString &)> &exists)
+                             const std::function<bool(const QString &)> &exists,
+                             const QString &workingFolder)
 {
+    const QDir working(workingFolder);
     CommandLine line;
     qsizetype next = 0;
     if (!arguments.isEmpty()) {
@@ -37,7 +41,11 @@ CommandLine splitCommandLine(const QStringList &arguments,
         if (argument.isEmpty()) {
             continue;
         }
-        (exists(argument) ? line.paths : line.missingPaths).append(argument);
+        if (exists(argument)) {
+            line.paths.append(working.absoluteFilePath(argument));
+        } else {
+            line.missingPaths.append(argument);
+        }
     }
     return line;
 }

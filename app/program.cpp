@@ -89,7 +89,8 @@ StartupOptions startupOptions(const QStringList &arguments)
     if (options.instanceName.isEmpty()) {
         options.instanceName = platform::SingleInstance::defaultServerName();
     }
-    const CommandLine line = splitCommandLine(arguments.mid(1), platform::pathExists);
+    const CommandLine line =
+        splitCommandLine(arguments.mid(1), platform::pathExists, platform::workingFolder());
     options.firstArgument = line.listArgument;
     options.paths = line.paths;
     options.missingPaths = line.missingPaths;
@@ -114,8 +115,13 @@ void Program::start()
     recoverInterruptedRun(options_.settingsFolder);
     const StoredSettings stored = readSettings(options_.settingsFolder);
     controller_->applySettings(stored);
-    readList(stored.rememberList);
-    takeCommandLinePaths();
+    // The limit question and the notices let events through; paths handed
+    // over meanwhile must not be cleared by "Alle laden" or mixed into the
+    // list file's entries.
+    controller_->holdList([this, &stored] {
+        readList(stored.rememberList);
+        takeCommandLinePaths();
+    });
     window_.inputField(control::NamePatternField)->setFocus();
     window_.show();
     window_.activateWindow();
@@ -145,7 +151,7 @@ void Program::readList(bool rememberList)
 
 void Program::offerTheRest(const ListFileChoice &choice)
 {
-    if (list_.count() < choice.entryLimit) {
+    if (choice.limitGiven || list_.count() < choice.entryLimit) {
         return;
     }
     const qsizetype total = countListFileEntries(choice.path, choice.hasFolderLine);
@@ -181,10 +187,21 @@ void Program::showWelcomeTip(int startCount)
     }
 }
 
+QStringList pathsToHandOver(const StartupOptions &options)
+{
+    // The entries of a list file go over as paths: "Öffnen mit" passes the
+    // chosen files in a list file that the launcher removes once this start
+    // has ended.
+    if (options.firstArgument.endsWith(u".lst"_s)) {
+        return listFilePaths(options.firstArgument) + options.paths;
+    }
+    return options.paths;
+}
+
 int runProgram(const StartupOptions &options)
 {
     platform::SingleInstance instance(options.instanceName);
-    if (!instance.tryBecomePrimary(options.paths)) {
+    if (!instance.tryBecomePrimary([&options] { return pathsToHandOver(options); })) {
         return 0;
     }
     Program program(options);

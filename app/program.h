@@ -68,7 +68,11 @@ private:
     std::unique_ptr<MainController> controller_;
 };
 
-// The whole run: a later start only raises the running window; the first
+// What a later start hands to the running window: the entries of a list
+// file given on the command line, then the paths given there.
+QStringList pathsToHandOver(const StartupOptions &options);
+
+// The whole run: a later start hands over its paths and raises the running window; the first
 // one starts, runs the event loop until the user closes it, and saves.
 // Always 0.
 int runProgram(const StartupOptions &options);

@@ -4,6 +4,8 @@
 #define PCRE2_CODE_UNIT_WIDTH 16 // NOLINT(cppcoreguidelines-macro-usage)
 #include <pcre2.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace namenswerk {
@@ -38,7 +40,31 @@ PCRE2_SPTR16 codeUnits(QStringView text)
     return reinterpret_cast<PCRE2_SPTR16>(text.utf16());
 }
 
+// A file name is one subject: "." also matches the line breaks that some
+// file systems allow in names, so "<*>" still takes the whole name.
+std::uint32_t compileOptions(bool caseSensitive)
+{
+    return PCRE2_UTF | PCRE2_DOTALL | (caseSensitive ? 0U : PCRE2_CASELESS);
+}
+
 } // namespace
+
+std::optional<CompileFault> compileFault(const QString &translated)
+{
+    int errorCode = 0;
+    PCRE2_SIZE errorOffset = 0;
+    const Code code(pcre2_compile_16(codeUnits(translated),
+                                     static_cast<PCRE2_SIZE>(translated.size()),
+                                     compileOptions(true), &errorCode, &errorOffset, nullptr));
+    if (code) {
+        return std::nullopt;
+    }
+    std::array<PCRE2_UCHAR16, 256> message{};
+    const int length = pcre2_get_error_message_16(errorCode, message.data(), message.size());
+    return CompileFault{
+        QString::fromUtf16(reinterpret_cast<const char16_t *>(message.data()), std::max(length, 0)),
+        static_cast<qsizetype>(errorOffset)};
+}
 
 struct CompiledPattern::State {
     Code code;
@@ -61,9 +87,7 @@ std::optional<CompiledPattern> CompiledPattern::compile(const QString &translate
                                                         bool caseSensitive)
 {
     auto state = std::make_unique<State>();
-    // A file name is one subject: "." also matches the line breaks that some
-    // file systems allow in names, so "<*>" still takes the whole name.
-    const std::uint32_t options = PCRE2_UTF | PCRE2_DOTALL | (caseSensitive ? 0U : PCRE2_CASELESS);
+    const std::uint32_t options = compileOptions(caseSensitive);
     int errorCode = 0;
     PCRE2_SIZE errorOffset = 0;
     state->code.reset(pcre2_compile_16(codeUnits(translated),

@@ -8,6 +8,17 @@
 
 namespace namenswerk {
 
+// Why a translated expression does not compile: PCRE2's reason and the
+// offset in the translated text where PCRE2 noticed it.
+struct CompileFault {
+    QString reason;
+    qsizetype offset = 0;
+};
+
+// None when `translated` compiles. Compiles without the JIT and keeps nothing,
+// so that checking the field as it is typed stays cheap.
+std::optional<CompileFault> compileFault(const QString &translated);
+
 // A translated expression compiled by PCRE2, with everything one match needs
 // kept between matches so that matching a long list allocates nothing per
 // entry. A match is a single attempt from the start of the subject.

@@ -71,6 +71,8 @@ QString faultLine(QStringView text, const InputFault &fault)
         return where + u"'%1' ist hier nicht erlaubt."_s.arg(element);
     case InputFault::Kind::TooManyTokens:
         return where + u"mehr als 99 Elemente."_s;
+    case InputFault::Kind::Expression:
+        return where + fault.element + u'.';
     }
     return where;
 }

@@ -17,6 +17,7 @@ struct InputFault {
         UnknownToken,  // "<…>" that names no token
         NotAllowed,    // a character that may not stand where it stands
         TooManyTokens, // the element after the 99th
+        Expression,    // the regular expression does not compile; element is PCRE2's reason
     };
 
     Kind kind = Kind::Unclosed;

@@ -77,6 +77,7 @@ void runStatusPass(FileList &list)
             ++list.failedCount;
         }
     }
+    markOverlongNames(list);
     markDuplicates(list);
 }
 

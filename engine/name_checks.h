@@ -17,6 +17,11 @@ bool isValidFileName(QStringView newName);
 // other than Ok are kept, so renamed and failed entries stay visible.
 void runStatusPass(FileList &list);
 
+// Ready entries whose new name is longer than its folder's file system takes
+// for one name, or whose whole path is longer than a path may be, get
+// InvalidName and leave the ready count: the rename could only fail.
+void markOverlongNames(FileList &list);
+
 // Every group of ready entries whose files would get the same path gets
 // DuplicateName; each member leaves the ready count once. Folders are
 // compared as the disk resolves them, once per distinct folder; file names

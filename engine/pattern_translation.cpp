@@ -1,7 +1,10 @@
 #include "engine/pattern_translation.h"
 
+#include "engine/compiled_pattern.h"
+
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 namespace namenswerk {
@@ -114,6 +117,28 @@ QString toPcreSyntax(QString text)
     return text;
 }
 
+// The index in the field's text from which the translated text's `offset`
+// comes: the longest start of the field whose translation ends there.
+// Translating a start keeps every element before it as it is, so the
+// lengths grow with the start and a binary search finds it.
+qsizetype fieldIndexOf(const QString &fieldText, qsizetype offset)
+{
+    const QString text = wrapped(fieldText);
+    const qsizetype lead = text.size() == fieldText.size() ? 0 : 1;
+    qsizetype low = 0;
+    qsizetype high = text.size();
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        // "^" comes first in the translated text.
+        if (1 + toPcreSyntax(text.first(middle)).size() <= offset) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return std::clamp(low - lead, qsizetype{0}, fieldText.size());
+}
+
 } // namespace
 
 PatternRecord translatePattern(const QString &pattern, QChar letter)
@@ -140,6 +165,14 @@ PatternRecord translatePattern(const QString &pattern, QChar letter)
 PatternRecord updatePatternRecord(const QString &fieldText, int index)
 {
     PatternRecord record = translatePattern(fieldText, index == 0 ? u'n' : u'e');
+    if (record.error == 0) {
+        if (const std::optional<CompileFault> fault = compileFault(record.translated)) {
+            record.error = PatternErrorCompile;
+            record.faultLine = namenswerk::faultLine(
+                fieldText, {InputFault::Kind::Expression, fieldIndexOf(fieldText, fault->offset),
+                            fault->reason});
+        }
+    }
     if (record.error != 0) {
         record.groupList = u"Es konnten keine Gruppen definiert werden, da kein gültiger "
                            u"regulärer Audruck vorliegt."_s;

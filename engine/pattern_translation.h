@@ -11,7 +11,7 @@ namespace namenswerk {
 // One expression of the user (index 0 the name part, 1 the extension) in the
 // form the matcher compiles, with the group overview for the help window.
 struct PatternRecord {
-    int error = 0;      // 0 well-formed, 2 the numbers of "<" and ">" differ
+    int error = 0;      // 0 well-formed, 2 the numbers of "<" and ">" differ, 3 does not compile
     QString translated; // the PCRE pattern, kept even when error is set
     QString groupList;  // one line per numbered group, or the error text
     int groupCount = 0; // number of "<" after wrapping
@@ -21,6 +21,7 @@ struct PatternRecord {
 };
 
 inline constexpr int PatternErrorUnbalanced = 2;
+inline constexpr int PatternErrorCompile = 3;
 
 // The character that closes every translated pattern and every subject, so
 // that an expression has to match a whole name part or extension.
@@ -32,7 +33,7 @@ PatternRecord translatePattern(const QString &pattern, QChar letter);
 
 // The record of input field `index` (0 name, 1 extension) as it is stored:
 // translated, and with the error text instead of a group list when the
-// pattern is malformed. The caller requests the recomputation.
+// pattern is malformed or PCRE2 does not compile it. The caller requests the recomputation.
 PatternRecord updatePatternRecord(const QString &fieldText, int index);
 
 // The state icon beside an expression field.

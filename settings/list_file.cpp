@@ -7,6 +7,7 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -14,15 +15,9 @@ namespace namenswerk {
 
 namespace {
 
-// A text with a line break would come back as two lines, naming other files.
-bool readsBackAsWritten(const QString &text)
-{
-    return !text.contains(u'\r') && !text.contains(u'\n');
-}
-
 void appendLine(QString &text, const QString &path)
 {
-    text += lineFromPath(path);
+    text += path;
     text += u"\r\n"_s;
 }
 
@@ -58,14 +53,42 @@ bool readListFile(FileList &list, const QString &path, bool hasFolderLine, int e
     return lines.more;
 }
 
+QStringList listFilePaths(const QString &path)
+{
+    // Only the paths are wanted: the facts are read where the list is shown.
+    FileList list([](const QString &) { return FileFacts(); });
+    readListFile(list, path, false, std::numeric_limits<int>::max());
+    QStringList paths;
+    paths.reserve(list.count());
+    for (int index = 0; index < list.count(); ++index) {
+        paths.append(list.fullPath(index));
+    }
+    return paths;
+}
+
 qsizetype countListFileEntries(const QString &path, bool hasFolderLine)
 {
     return countListFileLines(path, hasFolderLine);
 }
 
+bool listFileCanHold(const QString &path)
+{
+    return !path.contains(u'\r') && !path.contains(u'\n') && !path.contains(u'\\');
+}
+
+qsizetype entriesListFileCannotHold(const FileList &list)
+{
+    if (!listFileCanHold(list.currentFolder)) {
+        return list.count();
+    }
+    return std::count_if(list.entries().begin(), list.entries().end(), [](const FileEntry &entry) {
+        return !listFileCanHold(entry.folder + entry.oldName);
+    });
+}
+
 bool writeListFile(const FileList &list, const QString &path, bool rememberList)
 {
-    if (!rememberList || list.count() == 0 || !readsBackAsWritten(list.currentFolder)) {
+    if (!rememberList || list.count() == 0 || !listFileCanHold(list.currentFolder)) {
         return false;
     }
     QString text;
@@ -74,7 +97,7 @@ bool writeListFile(const FileList &list, const QString &path, bool rememberList)
     appendLine(text, list.currentFolder.isEmpty() ? u"./"_s : list.currentFolder);
     for (const FileEntry &entry : list.entries()) {
         const QString line = entry.folder + entry.oldName;
-        if (readsBackAsWritten(line)) {
+        if (listFileCanHold(line)) {
             appendLine(text, line);
         }
     }

@@ -46,13 +46,14 @@ ListFileChoice chooseListFile(const QString &firstArgument, bool rememberList, b
                               const QString &programFolder)
 {
     if (firstArgument.endsWith(u".lst"_s, Qt::CaseSensitive)) {
-        return {firstArgument, false, DefaultEntryLimit};
+        return {firstArgument, false, DefaultEntryLimit, false};
     }
-    int entryLimit = parseLeadingNumber(firstArgument);
+    const int given = parseLeadingNumber(firstArgument);
+    int entryLimit = given;
     if (entryLimit == 0 && rememberList != shiftAtStart) {
         entryLimit = DefaultEntryLimit;
     }
-    return {ownListFilePath(programFolder), true, entryLimit};
+    return {ownListFilePath(programFolder), true, entryLimit, given != 0};
 }
 
 } // namespace namenswerk

@@ -12,6 +12,8 @@ struct ListFileChoice {
     QString path;
     bool hasFolderLine = false;
     int entryLimit = DefaultEntryLimit;
+    // The command line set the limit: the user chose how many, so the rest is not offered.
+    bool limitGiven = false;
 };
 
 // Decides from the first command-line argument (empty when there is none).

@@ -19,6 +19,8 @@
 #include <QScopedValueRollback>
 #include <QTreeView>
 
+#include <utility>
+
 namespace namenswerk {
 
 namespace {
@@ -114,10 +116,23 @@ void MainController::setPopupPresenter(PopupPresenter presenter)
 
 void MainController::execute(Command command)
 {
-    statusNote_.clear();
-    dispatch(command);
-    refresh();
+    holdList([this, command] {
+        statusNote_.clear();
+        dispatch(command);
+        refresh();
+    });
     Q_EMIT executed(command);
+}
+
+void MainController::holdList(const std::function<void()> &work)
+{
+    {
+        const QScopedValueRollback held(holds_, holds_ + 1);
+        work();
+    }
+    if (holds_ == 0 && pendingDrop_) {
+        dropFiles(*std::exchange(pendingDrop_, std::nullopt));
+    }
 }
 
 void MainController::dispatch(Command command)
@@ -137,7 +152,9 @@ void MainController::dispatch(Command command)
         return;
     }
     if (inRange(command, C::FilterFound, C::FilterOff)) {
-        setFilter(number);
+        // Chosen, "Filter ausschalten" is no filter at all and is stored so;
+        // only a stored 135 read back stays 135.
+        setFilter(command == C::FilterOff ? 0 : number);
         return;
     }
     switch (command) {
@@ -384,8 +401,8 @@ void MainController::refresh()
 
 void MainController::dropFiles(const QStringList &paths)
 {
-    if (adding_) {
-        pendingDrop_ = paths; // replaces the list once the add is done
+    if (holds_ > 0) {
+        pendingDrop_ = paths; // a later drop replaces an earlier one, as on the list
         return;
     }
     statusNote_.clear();

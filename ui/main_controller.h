@@ -58,8 +58,14 @@ public:
     void setFilter(int command);
     // Case-mode texts and the special-functions menu for the current switches.
     void buildSpecialMenu();
-    // Files dropped from a file manager replace the list.
+    // Files dropped from a file manager replace the list. While the list is
+    // held they wait and replace it once the hold ends.
     void dropFiles(const QStringList &paths);
+    // Runs `work` with the list held: a command, or the start-up, may ask the
+    // user, and while a question is open events come in, among them paths
+    // handed over by a later start. The list the work began with must stay
+    // the list it works on to its end.
+    void holdList(const std::function<void()> &work);
     // A later start of the program asked for the window.
     void raiseWindow();
 
@@ -113,6 +119,7 @@ private:
     void toggleIgnoredRow(bool moveOn);
     void storeSettingsOrToggleRow();
     void storeSettings();
+    void tellUnkeptEntries();
 
     // The five inputs and the options as a settings record and back.
     InputTexts inputTexts() const;
@@ -150,6 +157,7 @@ private:
     void saveProfile();
     void deleteProfile();
     void renameProfile();
+    void backToProfileButton();
     void selectProfile(int slot);
     void markModified();
     void showProfileState();
@@ -178,7 +186,7 @@ private:
     QString statusNote_;
     QString lastAddFolder_;      // where the last add dialog found its files
     bool addSubfolders_ = false; // the last choice of the folder dialog's check box
-    bool adding_ = false;        // a long add lets events through; drops must wait
+    int holds_ = 0;              // nested holds of the list; drops wait while any is open
     std::optional<QStringList> pendingDrop_;
     bool patternsDirty_ = false;
     bool refreshing_ = false;

@@ -8,9 +8,6 @@
 #include "ui/wait_cursor.h"
 
 #include <QDir>
-#include <QScopedValueRollback>
-
-#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -90,20 +87,17 @@ void MainController::addFolder()
     }
 }
 
-// None when a drop came in meanwhile and replaced the list, added files and all.
+// None when a drop came in meanwhile: it replaces the list, added files and
+// all, once the command is done, so the add has nothing to tell.
 std::optional<AddedPaths> MainController::addWithProgress(const QStringList &paths,
                                                           const QString &title)
 {
     AddedPaths added;
     {
         AddProgressWindow progress(&window_, title, int(paths.size()));
-        const QScopedValueRollback adding(adding_, true);
         added = list_.addPaths(paths, [&progress](int done) { return progress.advance(done); });
     }
-    // Paths handed over by a later start while the progress let events through.
     if (pendingDrop_) {
-        const QStringList drop = *std::exchange(pendingDrop_, std::nullopt);
-        dropFiles(drop);
         return std::nullopt;
     }
     return added;

@@ -105,13 +105,20 @@ bool MainController::saveSettings()
 {
     settings_ = currentSettings();
     for (;;) {
-        // While a batch run works with the folder, its record must not be
-        // written over; the user may wait for it or give the save up.
-        const SettingsLock lock(settingsFolder_);
-        if (!lock.busy()) {
-            const bool written = writeSettings(settingsFolder_, settings_);
-            writeListFile(list_, ownListFilePath(settingsFolder_), settings_.rememberList);
-            return written;
+        std::optional<bool> written;
+        {
+            // While a batch run works with the folder, its record must not be
+            // written over; the user may wait for it or give the save up.
+            const SettingsLock lock(settingsFolder_);
+            if (!lock.busy()) {
+                written = writeSettings(settingsFolder_, settings_);
+                writeListFile(list_, ownListFilePath(settingsFolder_), settings_.rememberList);
+            }
+        }
+        if (written) {
+            // Told once the folder is free again: the answer may take a while.
+            tellUnkeptEntries();
+            return *written;
         }
         Request retry = settingsFolderBusy(
             lock, settingsFolder_,
@@ -122,6 +129,29 @@ bool MainController::saveSettings()
             return false;
         }
     }
+}
+
+// The remembered list leaves out what a list file would read back as
+// another name; the user should know which entries will be missing.
+void MainController::tellUnkeptEntries()
+{
+    if (!settings_.rememberList) {
+        return;
+    }
+    const qsizetype unkept = entriesListFileCannotHold(list_);
+    if (unkept == 0) {
+        return;
+    }
+    Request request;
+    request.title = u"Namenswerk"_s;
+    request.heading = unkept == 1
+                          ? u"1 Eintrag der Dateiliste wird nicht gemerkt."_s
+                          : u"%1 Einträge der Dateiliste werden nicht gemerkt."_s.arg(unkept);
+    request.text = u"Ein Backslash oder Zeilenumbruch im Namen würde beim nächsten Start\r"
+                   u"als anderer Name gelesen."_s;
+    request.icon = RequestIcon::Warning;
+    request.buttons = OkOnly;
+    requester_.ask(request);
 }
 
 MainController::InputTexts MainController::inputTexts() const

@@ -184,6 +184,9 @@ void MainController::renameFiles()
     }
     // The run has refreshed the statuses; the view still has to show them.
     list_.requestRefresh(RefreshLevel::Statuses);
+    if (result.end == RunEnd::Renamed) {
+        window_.button(control::CloseButton)->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void MainController::undoLastRun()
@@ -199,19 +202,13 @@ void MainController::undoLastRun()
     }
 }
 
-// After "&Ok" the focus rests on "&Profile", where the next profile
-// command is one key away.
 void MainController::saveProfile()
 {
-    bool confirmed = false;
-    askProfileName_(ProfileDialogMode::Save, *profiles_, [this, &confirmed](const QString &typed) {
-        confirmed = true;
+    askProfileName_(ProfileDialogMode::Save, *profiles_, [this](const QString &typed) {
         profiles_->saveProfile(typed, inputsOf(storedInputs()), requester_);
     });
     showProfileState();
-    if (confirmed) {
-        window_.button(control::ProfileButton)->setFocus(Qt::OtherFocusReason);
-    }
+    backToProfileButton();
 }
 
 void MainController::deleteProfile()
@@ -222,17 +219,22 @@ void MainController::deleteProfile()
 
 void MainController::renameProfile()
 {
-    bool confirmed = false;
-    askProfileName_(ProfileDialogMode::Rename, *profiles_,
-                    [this, &confirmed](const QString &typed) {
-                        confirmed = true;
-                        profiles_->renameProfile(typed);
-                        profiles_->markModified(inputsOf(storedInputs()));
-                    });
+    askProfileName_(ProfileDialogMode::Rename, *profiles_, [this](const QString &typed) {
+        profiles_->renameProfile(typed);
+        profiles_->markModified(inputsOf(storedInputs()));
+    });
     showProfileState();
-    if (confirmed) {
-        window_.button(control::ProfileButton)->setFocus(Qt::OtherFocusReason);
-    }
+    backToProfileButton();
+}
+
+// However the profile window ended, the focus rests on "&Profile", where the
+// next profile command is one key away. A question asked over the profile
+// window leaves no window active when both close, so the main window is
+// activated again.
+void MainController::backToProfileButton()
+{
+    window_.activateWindow();
+    window_.button(control::ProfileButton)->setFocus(Qt::OtherFocusReason);
 }
 
 void MainController::selectProfile(int slot)

@@ -1,10 +1,13 @@
 #include "platform/desktop/single_instance.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QStandardPaths>
 
+#include <algorithm>
+#include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -17,10 +20,13 @@ namespace {
 // The request is "raise", one line per path, then an empty line. Paths are
 // percent-encoded, so that no name can hold a line break of the message.
 constexpr QByteArrayView raiseMessage = "raise\n";
-constexpr QByteArrayView endLine = "\n";
+constexpr QByteArrayView endOfRequest = "\n\n";
 constexpr QByteArrayView answerMessage = "ok\n";
 // Brief, because a start that waits here shows nothing at all.
 constexpr int waitMilliseconds = 1000;
+// What a connection may have waiting in memory at a time; the whole request
+// is capped by MaxRequestBytes.
+constexpr qsizetype readChunk = qsizetype{64} * 1024;
 
 QByteArray requestFor(const QStringList &paths)
 {
@@ -28,7 +34,28 @@ QByteArray requestFor(const QStringList &paths)
     for (const QString &path : paths) {
         message += QDir::current().absoluteFilePath(path).toUtf8().toPercentEncoding() + '\n';
     }
-    return message + QByteArray(endLine.data(), endLine.size());
+    message += '\n';
+    if (message.size() > SingleInstance::MaxRequestBytes) {
+        qWarning("namenswerk: too many paths to hand over; the running window is only raised");
+        return QByteArray(raiseMessage.data(), raiseMessage.size()) + '\n';
+    }
+    return message;
+}
+
+// Only a real folder of this user that nobody else may enter is used: a
+// name that another user took first is never used, nor a link to elsewhere.
+bool isPrivateFolder(const QString &path)
+{
+    struct stat facts {};
+    return ::lstat(QFile::encodeName(path).constData(), &facts) == 0 && S_ISDIR(facts.st_mode) &&
+           facts.st_uid == ::getuid() && (facts.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+// The request so far still begins as a request does.
+bool beginsLikeRequest(QByteArrayView request)
+{
+    const qsizetype compared = std::min(request.size(), raiseMessage.size());
+    return request.first(compared) == raiseMessage.first(compared);
 }
 
 } // namespace
@@ -46,16 +73,26 @@ SingleInstance::SingleInstance(QString serverName, QObject *parent)
 
 QString SingleInstance::defaultServerName()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) {
-        folder = QDir::tempPath();
+    const QString name = u"namenswerk-"_s + QString::number(::getuid());
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && isPrivateFolder(runtime)) {
+        return runtime + u'/' + name;
     }
-    return folder + u"/namenswerk-"_s + QString::number(::getuid());
+    // The shared temporary folder is open to every user: the socket goes
+    // into a folder of this user's own there, made private from the start.
+    const QString own = QDir::tempPath() + u'/' + name;
+    ::mkdir(QFile::encodeName(own).constData(), S_IRWXU);
+    return isPrivateFolder(own) ? own + u"/instance"_s : QString();
 }
 
 bool SingleInstance::tryBecomePrimary(const QStringList &paths)
 {
-    if (server_.isListening()) {
+    return tryBecomePrimary([&paths] { return paths; });
+}
+
+bool SingleInstance::tryBecomePrimary(const std::function<QStringList()> &paths)
+{
+    if (server_.isListening() || serverName_.isEmpty()) {
         return true;
     }
     // Two starts at the same moment must not both find no one and both
@@ -72,15 +109,16 @@ bool SingleInstance::tryBecomePrimary(const QStringList &paths)
     return true;
 }
 
-bool SingleInstance::askPrimaryToRaise(const QStringList &paths)
+bool SingleInstance::askPrimaryToRaise(const std::function<QStringList()> &paths)
 {
     QLocalSocket socket;
     socket.connectToServer(serverName_);
     if (!socket.waitForConnected(waitMilliseconds)) {
         return false;
     }
-    socket.write(requestFor(paths));
-    socket.waitForBytesWritten(waitMilliseconds);
+    socket.write(requestFor(paths()));
+    while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(waitMilliseconds)) {
+    }
     // The answer only tells that the request arrived; a busy first instance
     // still counts as running.
     socket.waitForReadyRead(waitMilliseconds);
@@ -97,33 +135,42 @@ void SingleInstance::listen()
 
 void SingleInstance::answer(QLocalSocket *connection)
 {
+    connection->setReadBufferSize(readChunk);
+    auto request = std::make_shared<QByteArray>();
     connect(connection, &QLocalSocket::disconnected, connection, &QObject::deleteLater);
-    connect(connection, &QLocalSocket::readyRead, this, [this, connection] { read(connection); });
-    read(connection);
+    connect(connection, &QLocalSocket::readyRead, this,
+            [this, connection, request] { read(connection, *request); });
+    read(connection, *request);
 }
 
-void SingleInstance::read(QLocalSocket *connection)
+// Each piece is looked at once, as it arrives, so that a long request costs
+// time in proportion to its length.
+void SingleInstance::read(QLocalSocket *connection, QByteArray &request)
 {
-    // The request is complete only with its empty line; until then the
-    // lines wait in the socket.
-    const QByteArray waiting = connection->peek(connection->bytesAvailable());
-    if (!waiting.startsWith(QByteArray(raiseMessage.data(), raiseMessage.size()))) {
-        if (waiting.contains('\n') || waiting.size() >= raiseMessage.size()) {
-            connection->disconnectFromServer();
-        }
+    if (connection->state() != QLocalSocket::ConnectedState) {
         return;
     }
-    if (!waiting.endsWith("\n\n")) {
+    const qsizetype searchFrom = std::max(request.size() - 1, raiseMessage.size() - 1);
+    request += connection->readAll();
+    if (request.size() > MaxRequestBytes || !beginsLikeRequest(request)) {
+        request.clear();
+        connection->abort();
+        return;
+    }
+    const qsizetype end =
+        request.size() < raiseMessage.size() ? -1 : request.indexOf(endOfRequest, searchFrom);
+    if (end < 0) {
         return;
     }
     QStringList paths;
-    const QList<QByteArray> lines = waiting.sliced(raiseMessage.size()).split('\n');
+    const QList<QByteArray> lines =
+        request.sliced(raiseMessage.size(), end - raiseMessage.size() + 1).split('\n');
+    request.clear();
     for (const QByteArray &line : lines) {
         if (!line.isEmpty()) {
             paths.append(QString::fromUtf8(QByteArray::fromPercentEncoding(line)));
         }
     }
-    connection->readAll();
     connection->write(answerMessage.data(), answerMessage.size());
     Q_EMIT raiseRequested(paths);
     connection->disconnectFromServer();

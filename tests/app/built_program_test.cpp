@@ -1,9 +1,12 @@
 // The built program in a process of its own, ended the way a user ends it.
 
+#include "model/file_list.h"
+#include "settings/list_file.h"
 #include "settings/settings_file.h"
 #include "tests/support/temp_folder.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStringDecoder>
@@ -113,9 +116,12 @@ TEST_F(BuiltProgram, PathArgumentsBecomeTheList)
     launch(program, u"start"_s, {u"Bild 1.jpg"_s, u"Bild 2.jpg"_s});
     expectCleanEnd(program);
 
-    const QString list = rememberedList();
-    EXPECT_TRUE(list.contains(u"Bild 1.jpg"_s)) << list.toStdString();
-    EXPECT_TRUE(list.contains(u"Bild 2.jpg"_s)) << list.toStdString();
+    // Read back from another working folder, the list names the same files.
+    FileList kept;
+    readListFile(kept, folder.file(u"Brindlewick.lst"_s), true, 10);
+    ASSERT_EQ(kept.count(), 2) << rememberedList().toStdString();
+    EXPECT_EQ(kept.fullPath(0), folder.file(u"Bild 1.jpg"_s));
+    EXPECT_EQ(kept.fullPath(1), folder.file(u"Bild 2.jpg"_s));
 }
 
 TEST_F(BuiltProgram, ASecondStartHandsItsPathsToTheFirst)
@@ -131,6 +137,36 @@ TEST_F(BuiltProgram, ASecondStartHandsItsPathsToTheFirst)
     expectCleanEnd(second);
     expectCleanEnd(first);
     EXPECT_TRUE(rememberedList().contains(u"Neu.txt"_s)) << "the first took the path as a drop";
+}
+
+// "Öffnen mit" goes through the launcher, which hands the program a list
+// file and removes it once the program has ended.
+TEST_F(BuiltProgram, FilesOpenedWithTheLauncherReachTheRunningWindow)
+{
+    QProcess first;
+    launch(first, u"raise"_s);
+    waitUntilListening();
+    const QString chosen = folder.write(u"Gewählt 1.txt"_s, "x");
+    const QString alsoChosen = folder.write(u"Gewählt 2.txt"_s, "x");
+
+    QProcess launcher;
+    QProcessEnvironment environment = first.processEnvironment();
+    // Should the launcher's start not find the window, it ends at once.
+    environment.insert(u"NAMENSWERK_TEST_CLOSE"_s, u"start"_s);
+    launcher.setProcessEnvironment(environment);
+    launcher.setProcessChannelMode(QProcess::ForwardedChannels);
+    launcher.start(
+        QFileInfo(QStringLiteral(NAMENSWERK_EXECUTABLE)).dir().filePath(u"namenswerk-open"_s),
+        {chosen, alsoChosen});
+    ASSERT_TRUE(launcher.waitForStarted(waitMilliseconds));
+    expectCleanEnd(launcher);
+    expectCleanEnd(first);
+
+    FileList kept;
+    readListFile(kept, folder.file(u"Brindlewick.lst"_s), true, 10);
+    ASSERT_EQ(kept.count(), 2) << rememberedList().toStdString();
+    EXPECT_EQ(kept.fullPath(0), chosen);
+    EXPECT_EQ(kept.fullPath(1), alsoChosen);
 }
 
 } // namespace

@@ -272,6 +272,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, RememberedList,
                                          RememberCase{false, false, 0},
                                          RememberCase{false, true, 2}));
 
+// The user chose how many entries: the rest is not offered.
+TEST_F(Startup, ANumberArgumentLoadsThatManyWithoutAsking)
+{
+    FileList kept;
+    kept.currentFolder = folder.path();
+    for (const QString &name : {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s}) {
+        kept.addPathLine(name, true);
+    }
+    ASSERT_TRUE(writeListFile(kept, ownListFilePath(folder.path()), true));
+    writeIni(u"Filebuffer=1\r\n"_s);
+    StartupOptions withNumber = options();
+    withNumber.firstArgument = u"2"_s;
+
+    const auto program = start(withNumber);
+    EXPECT_EQ(program->list().count(), 2);
+    EXPECT_TRUE(requester.asked.empty()) << requester.asked.front().text.toStdString();
+}
+
 TEST_F(Startup, TheEndWritesTheRememberedList)
 {
     const QString file = folder.write(u"c.txt"_s, "x");

@@ -109,6 +109,26 @@ TEST(PatternRecordUpdate, TheErrorTooltipSaysWhere)
     }
 }
 
+// Brackets that pair but an expression PCRE2 refuses: its reason, and where
+// in the text as typed.
+TEST(PatternRecordUpdate, APatternThatDoesNotCompileSaysWhyAndWhere)
+{
+    const std::vector<std::pair<QString, QString>> cases{
+        {u"IMG_[0-9"_s, u"An Stelle 9: missing terminating ] for character class."_s},
+        {u"ab{3,1}"_s, u"An Stelle 7: numbers out of order in {} quantifier."_s},
+        {u"<x>+*"_s, u"An Stelle 5: quantifier does not follow a repeatable item."_s},
+    };
+    for (const auto &[pattern, where] : cases) {
+        const PatternRecord record = namenswerk::updatePatternRecord(pattern, 0);
+        EXPECT_EQ(record.error, namenswerk::PatternErrorCompile) << pattern.toStdString();
+        EXPECT_EQ(record.groupCount, 0);
+        EXPECT_EQ(namenswerk::patternIndicator(record),
+                  (FieldIndicator{FieldIndicator::State::Error,
+                                  u"Ungültiges Zeichen oder Token-Fehler\n"_s + where}))
+            << pattern.toStdString();
+    }
+}
+
 TEST(PatternRecordUpdate, IndexChoosesGroupLetter)
 {
     EXPECT_EQ(namenswerk::updatePatternRecord(u"x"_s, 0).groupList, u" <n1> = <x>"_s);

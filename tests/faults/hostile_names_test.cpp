@@ -117,11 +117,11 @@ struct LongNameCase {
     const char *label;
     QByteArray oldName;
     QString templateText;
-    QByteArray newName; // empty: the rename must fail and leave the file
+    QByteArray newName; // empty: the name is refused and the file left alone
 };
 
 // 255 bytes is the longest name the file systems take: a new name of that
-// length is given, a longer one fails with status 13 and touches nothing.
+// length is given, a longer one is invalid before the run and touches nothing.
 TEST(HostileNames, NamesOfTheLongestLengthAreRenamedOrLeftWhole)
 {
     const QByteArray longAscii = QByteArray(251, 'x') + ".txt";
@@ -140,7 +140,8 @@ TEST(HostileNames, NamesOfTheLongestLengthAreRenamedOrLeftWhole)
         run.list.addPathLine(QString::fromUtf8(c.oldName), true);
         const DiskManifest before = test::diskManifest(run.files.path());
         run.compute(c.templateText);
-        ASSERT_EQ(run.list.at(0).status, EntryStatus::Ok);
+        ASSERT_EQ(run.list.at(0).status,
+                  c.newName.isEmpty() ? EntryStatus::InvalidName : EntryStatus::Ok);
         expectOneLinePerEntry(run.list);
 
         run.run();
@@ -150,7 +151,7 @@ TEST(HostileNames, NamesOfTheLongestLengthAreRenamedOrLeftWhole)
             expected.emplace(c.newName, before.at(c.oldName));
             expected.erase(c.oldName);
         } else {
-            EXPECT_EQ(run.list.at(0).status, EntryStatus::RenameFailed);
+            EXPECT_EQ(run.list.at(0).status, EntryStatus::InvalidName);
         }
         EXPECT_EQ(test::diskManifest(run.files.path()), expected);
     }
@@ -251,8 +252,9 @@ TEST(HostileNames, AFolderWithALineBreakIsNotRenamedIn)
 
 // Here a backslash is an ordinary character of a file name (files unpacked
 // from archives made on Windows have them). Such a name is kept through the
-// new name, the run, its record, undo and the list file, and never stands for
-// a file in a subfolder; only the rules' separators make folders.
+// new name, the run, its record and undo, and never stands for a file in a
+// subfolder; only the rules' separators make folders. A list file would read
+// it as a separator, so the list file leaves it out.
 TEST(HostileNames, BackslashesInNamesAreKeptThroughRunRecordUndoAndListFile)
 {
     test::RunFixture run;
@@ -273,13 +275,11 @@ TEST(HostileNames, BackslashesInNamesAreKeptThroughRunRecordUndoAndListFile)
 
     const QString listPath = run.settingsFolder.file(u"liste.lst"_s);
     ASSERT_TRUE(writeListFile(run.list, listPath, true));
+    EXPECT_EQ(entriesListFileCannotHold(run.list), 2);
     FileList reread;
     readListFile(reread, listPath, true, 10);
-    ASSERT_EQ(reread.count(), 2);
     EXPECT_EQ(reread.currentFolder, run.list.currentFolder);
-    EXPECT_EQ(reread.at(0).oldName, names[0]);
-    EXPECT_EQ(reread.at(1).oldName, names[1]);
-    EXPECT_EQ(reread.at(1).fileSize64, 0); // found: the file itself, not the one in notes/
+    EXPECT_EQ(reread.count(), 0) << "no other file stands in for them";
 
     run.requester.add(AnswerYes); // create "Archiv"
     const RunResult result = run.run();

@@ -1,13 +1,12 @@
 #include "platform/folder_lock.h"
+#include "tests/support/holding_child.h"
 #include "tests/support/temp_folder.h"
 
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -18,47 +17,27 @@ namespace {
 using namespace Qt::StringLiterals;
 using std::chrono::milliseconds;
 
-// A child process that holds the lock until it is killed; it tells the
-// parent through a pipe once it does.
-pid_t holdInChild(const QString &path)
+// A child process that holds the lock until it is let go.
+test::HoldingChild holdInChild(const QString &path)
 {
-    int ready[2];
-    if (::pipe(ready) != 0) {
-        return -1;
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const FolderLock lock(path, milliseconds(0));
-        const char held = lock.held() ? 'y' : 'n';
-        (void)!::write(ready[1], &held, 1);
-        ::pause();
-        ::_exit(0);
-    }
-    char held = 0;
-    (void)!::read(ready[0], &held, 1);
-    ::close(ready[0]);
-    ::close(ready[1]);
-    return held == 'y' ? child : -1;
-}
-
-void killChild(pid_t child)
-{
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
+    return test::HoldingChild([&path] {
+        static const FolderLock lock(path, milliseconds(0));
+        return lock.held();
+    });
 }
 
 TEST(FolderLock, AnotherProcessKeepsItUntilItDies)
 {
     test::TempFolder folder;
     const QString path = folder.file(u"x.lock"_s);
-    const pid_t child = holdInChild(path);
-    ASSERT_GT(child, 0);
+    test::HoldingChild child = holdInChild(path);
+    ASSERT_TRUE(child.held());
     {
         const FolderLock refused(path, milliseconds(100));
         EXPECT_EQ(refused.state(), FolderLock::State::Busy);
         EXPECT_TRUE(refused.waited());
     }
-    killChild(child);
+    child.letGo();
     const FolderLock taken(path, milliseconds(100));
     EXPECT_TRUE(taken.held());
 }

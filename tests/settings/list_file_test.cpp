@@ -2,6 +2,7 @@
 #include "settings/list_file.h"
 #include "tests/support/temp_folder.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QStringEncoder>
 
@@ -344,10 +345,10 @@ TEST(WriteListFile, KeepsEveryLineReadable)
          {u"a\nb.txt"_s, u"c.txt"_s, u"d\r"_s},
          u"/f/\r\nc.txt\r\n"_s},
         {"no current folder: the working folder", u""_s, {u"a.txt"_s}, u"./\r\na.txt\r\n"_s},
-        {"a backslash of a name is written as NUL, a separator it would read as",
-         u"/f\\g/"_s,
-         {u"a\\b.txt"_s, u"\\c"_s},
-         u"/f\0g/\r\na\0b.txt\r\n\0c\r\n"_s},
+        {"names with a backslash, which would read as a separator, are left out",
+         u"/f/"_s,
+         {u"a\\b.txt"_s, u"\\c"_s, u"d.txt"_s},
+         u"/f/\r\nd.txt\r\n"_s},
     };
     for (const Case &c : cases) {
         test::TempFolder folder;
@@ -387,28 +388,33 @@ TEST(ListFile, RoundTripKeepsEntriesAndReadsTheirFacts)
     EXPECT_EQ(read.at(3).fileSize64, FileEntry::MissingSize);
 }
 
-TEST(ListFile, RoundTripKeepsBackslashesOfNames)
+// Lists written by earlier versions stored a backslash of a name as NUL; they
+// still read back as those names, beside a subfolder named by a list line.
+TEST(ListFile, ANulOfAnEarlierListIsTheBackslashOfAName)
 {
-    // Names as unpacked from archives made on Windows, in a folder that has
-    // one too, beside a subfolder named by a list line.
+    // Names as unpacked from archives made on Windows, in a folder that has one too.
     test::TempFolder disk;
     const QString current = disk.file(u"Archiv\\alt"_s) + u'/';
     const QString other = disk.file(u"x\\y"_s) + u'/';
     disk.write(u"Archiv\\alt/Fotos\\2019\\IMG_1.jpg"_s, QByteArray(64, 'a'));
     disk.write(u"Archiv\\alt/sub/b.txt"_s, QByteArray(128, 'b'));
     disk.write(u"x\\y/notes\\todo.txt"_s, QByteArray(192, 'c'));
-    FileList written;
-    written.addDroppedFiles({current + u"Fotos\\2019\\IMG_1.jpg"_s, other + u"notes\\todo.txt"_s});
-    written.addPathLine(u"sub\\b.txt"_s, true);
-    ASSERT_EQ(written.at(2).oldName, u"sub/b.txt"_s);
+    QString text = current + u"\r\nFotos\\2019\\IMG_1.jpg\r\n"_s + other + u"notes\\todo.txt\r\n"_s;
+    text.replace(u'\\', QChar(0));
+    text += u"sub\\b.txt\r\n"_s;
     const QString path = disk.file(u"Brindlewick.lst"_s);
-    ASSERT_TRUE(writeListFile(written, path, true));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(utf16WithMark(text));
+    file.close();
 
     FileList read;
     readListFile(read, path, true, 9999);
     EXPECT_EQ(read.currentFolder, current);
-    EXPECT_EQ(entriesOf(read), entriesOf(written));
     ASSERT_EQ(read.count(), 3);
+    EXPECT_EQ(read.fullPath(0), current + u"Fotos\\2019\\IMG_1.jpg"_s);
+    EXPECT_EQ(read.fullPath(1), other + u"notes\\todo.txt"_s);
+    EXPECT_EQ(read.at(2).oldName, u"sub/b.txt"_s);
     EXPECT_EQ(read.at(0).fileSize64, 1);
     EXPECT_EQ(read.at(1).fileSize64, 3);
     EXPECT_EQ(read.at(2).fileSize64, 2);

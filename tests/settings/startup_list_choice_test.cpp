@@ -73,14 +73,14 @@ TEST(ChooseListFile, FollowsTheFirstArgumentAndTheRememberOption)
         {u"auswahl.LST"_s, false, false, {own, true, 0}},
         {u"auswahl.lst "_s, false, true, {own, true, 9999}},
         {u"abc"_s, false, false, {own, true, 0}},
-        // A number limits the own list, whatever the options say.
-        {u"25"_s, false, false, {own, true, 25}},
-        {u"25"_s, true, true, {own, true, 25}},
-        {u"  -3"_s, true, false, {own, true, -3}},
-        {u"$1F"_s, false, false, {own, true, 31}},
-        {u"%101"_s, false, false, {own, true, 5}},
-        {u"12abc"_s, false, false, {own, true, 12}},
-        {u"99999999999"_s, false, false, {own, true, IntMax}},
+        // A number limits the own list, whatever the options say, and is the user's choice.
+        {u"25"_s, false, false, {own, true, 25, true}},
+        {u"25"_s, true, true, {own, true, 25, true}},
+        {u"  -3"_s, true, false, {own, true, -3, true}},
+        {u"$1F"_s, false, false, {own, true, 31, true}},
+        {u"%101"_s, false, false, {own, true, 5, true}},
+        {u"12abc"_s, false, false, {own, true, 12, true}},
+        {u"99999999999"_s, false, false, {own, true, IntMax, true}},
     };
     for (const ChoiceCase &c : cases) {
         const ListFileChoice choice =
@@ -91,6 +91,7 @@ TEST(ChooseListFile, FollowsTheFirstArgumentAndTheRememberOption)
         EXPECT_EQ(choice.path, c.expected.path) << label;
         EXPECT_EQ(choice.hasFolderLine, c.expected.hasFolderLine) << label;
         EXPECT_EQ(choice.entryLimit, c.expected.entryLimit) << label;
+        EXPECT_EQ(choice.limitGiven, c.expected.limitGiven) << label;
     }
 }
 

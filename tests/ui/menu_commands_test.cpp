@@ -1,3 +1,4 @@
+#include "settings/list_file.h"
 #include "settings/settings_file.h"
 #include "settings/status_colors.h"
 #include "tests/ui/controller_fixture.h"
@@ -81,6 +82,28 @@ TEST_F(MenuCommands, AChosenFilterChangesTheButtonAndTheList)
     EXPECT_TRUE(menuItem(controller.filterMenu(), Command::FilterOff)->isChecked());
     EXPECT_FALSE(menuItem(controller.filterMenu(), Command::FilterRenameable)->isChecked());
     EXPECT_EQ(window.fileListModel()->rowCount(), 2);
+    EXPECT_EQ(controller.currentSettings().activeFilter, 0) << "stored as Filter=-1";
+}
+
+// A list file reads a backslash as a folder separator: such a name would
+// come back as another file, so it is not remembered, and the user hears so.
+TEST_F(MenuCommands, NamesTheListFileCannotHoldAreLeftOutWithAMessage)
+{
+    dropFiles({u"a.txt"_s, u"c\\d.txt"_s});
+    if (!controller.rememberList()) {
+        controller.execute(Command::RememberList);
+    }
+    requester.answer = {AnswerOk};
+    controller.execute(Command::StoreSettings);
+
+    ASSERT_EQ(requester.asked.size(), 1u);
+    EXPECT_EQ(requester.asked[0].icon, RequestIcon::Warning);
+    EXPECT_EQ(requester.asked[0].heading, u"1 Eintrag der Dateiliste wird nicht gemerkt."_s);
+    FileList kept;
+    readListFile(kept, ownListFilePath(folder.path()), true, 10);
+    ASSERT_EQ(kept.count(), 1);
+    EXPECT_EQ(kept.at(0).oldName, u"a.txt"_s);
+    EXPECT_FALSE(folder.read(u"Brindlewick.lst"_s).contains(QByteArray(2, '\0')));
 }
 
 TEST_F(MenuCommands, ADismissedFilterMenuLeavesTheButtonAsItWas)

@@ -78,12 +78,13 @@ protected:
         return seen;
     }
 
-    // The main window takes the keys again once the modal windows are gone.
+    // The main window takes the keys again once the modal windows are gone,
+    // without the user clicking it: the main window itself, not a closed
+    // question that still counts as its active child.
     void backInTheWindow()
     {
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-        QApplication::setActiveWindow(&window);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &window; }));
     }
 
     QWidget *profileButton() const { return window.button(control::ProfileButton); }
@@ -144,6 +145,20 @@ TEST_F(ProfileQuestions, RenamingLeavesTheFocusOnProfile)
     press(Qt::Key_B, Qt::ControlModifier);
     backInTheWindow();
     EXPECT_EQ(window.windowTitle(), u"Namenswerk - Reisen"_s);
+    EXPECT_EQ(QApplication::focusWidget(), profileButton());
+}
+
+TEST_F(ProfileQuestions, CancellingTheProfileWindowLeavesTheFocusOnProfile)
+{
+    editor(control::NamePatternField)->setFocus();
+    QTimer::singleShot(0, [] {
+        auto *profileWindow = qobject_cast<ProfileWindow *>(QApplication::activeModalWidget());
+        ASSERT_NE(profileWindow, nullptr);
+        QTest::keyClick(profileWindow, Qt::Key_Escape);
+    });
+    press(Qt::Key_S, Qt::ControlModifier);
+    backInTheWindow();
+    EXPECT_EQ(window.windowTitle(), u"Namenswerk"_s) << "nothing was saved";
     EXPECT_EQ(QApplication::focusWidget(), profileButton());
 }
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -38,6 +39,8 @@ TEST_F(RenameCommands, CtrlEnterRenamesAndCtrlBackspaceUndoesThroughTheDialog)
     EXPECT_FALSE(folder.exists(u"a.txt"_s));
     EXPECT_EQ(list.at(0).status, EntryStatus::Renamed);
     EXPECT_TRUE(statusText().contains(u"2 Dateien umbenannt"_s)) << statusText().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(),
+              static_cast<QWidget *>(window.button(control::CloseButton)));
 
     MessageRequester dialog(&window);
     requester.delegate = &dialog;

@@ -1,9 +1,11 @@
 #include "platform/desktop/single_instance.h"
+#include "tests/platform/scoped_environment.h"
 #include "tests/support/temp_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocalSocket>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <future>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -23,15 +26,19 @@ namespace {
 
 // A later start is another process; here it runs on its own thread while
 // this one keeps the event loop of the first instance going.
-bool startAgain(const QString &serverName, const QStringList &paths = {})
+template <typename Work> auto whileFirstAnswers(Work work)
 {
-    auto later = std::async(std::launch::async, [serverName, paths] {
-        return SingleInstance(serverName).tryBecomePrimary(paths);
-    });
+    auto later = std::async(std::launch::async, std::move(work));
     while (later.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     return later.get();
+}
+
+bool startAgain(const QString &serverName, const QStringList &paths = {})
+{
+    return whileFirstAnswers(
+        [serverName, paths] { return SingleInstance(serverName).tryBecomePrimary(paths); });
 }
 
 // What a crashed first instance leaves behind: a socket file nobody listens on.
@@ -47,13 +54,19 @@ void leaveStaleSocket(const QString &path)
     ::close(socket);
 }
 
-TEST(SingleInstance, ALaterStartAsksTheFirstToRaiseAndEnds)
-{
+// A first start that listens on a socket of its own.
+class FirstInstance : public ::testing::Test {
+protected:
+    FirstInstance() { EXPECT_TRUE(first.tryBecomePrimary()); }
+
     const TempFolder temp;
     const QString name = temp.file(u"instance"_s);
-    SingleInstance first(name);
-    ASSERT_TRUE(first.tryBecomePrimary());
-    QSignalSpy raised(&first, &SingleInstance::raiseRequested);
+    SingleInstance first{name};
+    QSignalSpy raised{&first, &SingleInstance::raiseRequested};
+};
+
+TEST_F(FirstInstance, ALaterStartAsksItToRaiseAndEnds)
+{
 
     EXPECT_FALSE(startAgain(name));
     if (raised.isEmpty()) {
@@ -63,13 +76,8 @@ TEST(SingleInstance, ALaterStartAsksTheFirstToRaiseAndEnds)
     EXPECT_TRUE(raised.at(0).at(0).toStringList().isEmpty());
 }
 
-TEST(SingleInstance, ALaterStartHandsOverItsPathsMadeAbsolute)
+TEST_F(FirstInstance, ALaterStartHandsOverItsPathsMadeAbsolute)
 {
-    const TempFolder temp;
-    const QString name = temp.file(u"instance"_s);
-    SingleInstance first(name);
-    ASSERT_TRUE(first.tryBecomePrimary());
-    QSignalSpy raised(&first, &SingleInstance::raiseRequested);
     // Names with blanks, a line break, a percent sign and umlauts.
     const QStringList withBreak{u"/tmp/a b.jpg"_s, u"/tmp/line\nbreak%25.txt"_s, u"/tmp/Äpfel/"_s};
 
@@ -113,6 +121,66 @@ TEST(SingleInstance, StartsEvenWhereNoSocketCanBeMade)
     const TempFolder temp;
     SingleInstance first(temp.file(u"missing/instance"_s));
     EXPECT_TRUE(first.tryBecomePrimary());
+}
+
+// Without a runtime folder the socket goes into a folder of the user's own,
+// and nowhere when the name is taken by something the user cannot trust.
+TEST(SingleInstance, WithoutARuntimeFolderOnlyAPrivateFolderHoldsTheSocket)
+{
+    const TempFolder temp;
+    const test::ScopedEnvironment noRuntime("XDG_RUNTIME_DIR", {});
+    const test::ScopedEnvironment tempFolder("TMPDIR", QFile::encodeName(temp.path()));
+    const QString own = temp.file(u"namenswerk-"_s + QString::number(::getuid()));
+
+    const QString name = SingleInstance::defaultServerName();
+    EXPECT_EQ(name, own + u"/instance"_s);
+    struct stat facts {};
+    ASSERT_EQ(::lstat(QFile::encodeName(own).constData(), &facts), 0);
+    EXPECT_EQ(facts.st_mode & 07777, 0700U);
+    EXPECT_EQ(SingleInstance::defaultServerName(), name) << "the folder is used again";
+
+    ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), 0777), 0);
+    EXPECT_TRUE(SingleInstance::defaultServerName().isEmpty()) << "others may write there";
+
+    ASSERT_EQ(::rmdir(QFile::encodeName(own).constData()), 0);
+    const QString elsewhere = temp.file(u"elsewhere"_s);
+    ASSERT_EQ(::mkdir(QFile::encodeName(elsewhere).constData(), 0700), 0);
+    ASSERT_EQ(
+        ::symlink(QFile::encodeName(elsewhere).constData(), QFile::encodeName(own).constData()), 0);
+    EXPECT_TRUE(SingleInstance::defaultServerName().isEmpty()) << "a link can lead anywhere";
+}
+
+TEST(SingleInstance, WithoutASocketEveryStartGoesOnAlone)
+{
+    SingleInstance first{QString()};
+    EXPECT_TRUE(first.tryBecomePrimary());
+    EXPECT_FALSE(QFile::exists(u".lock"_s));
+    SingleInstance second{QString()};
+    EXPECT_TRUE(second.tryBecomePrimary());
+}
+
+// A request that never ends is dropped once it is longer than any real one.
+TEST_F(FirstInstance, DropsAnEndlessRequestAtItsCap)
+{
+    const bool dropped = whileFirstAnswers([name = name] {
+        QLocalSocket socket;
+        socket.connectToServer(name);
+        if (!socket.waitForConnected(5000)) {
+            return false;
+        }
+        const QByteArray chunk(1024 * 1024, 'a');
+        socket.write("raise\n");
+        for (qsizetype sent = 0; sent <= SingleInstance::MaxRequestBytes; sent += chunk.size()) {
+            socket.write(chunk);
+        }
+        while (socket.state() == QLocalSocket::ConnectedState && socket.bytesToWrite() > 0 &&
+               socket.waitForBytesWritten(5000)) {
+        }
+        return socket.state() == QLocalSocket::UnconnectedState || socket.waitForDisconnected(5000);
+    });
+    EXPECT_TRUE(dropped) << "the window ends the connection";
+    EXPECT_TRUE(raised.isEmpty());
+    EXPECT_FALSE(startAgain(name)) << "and still answers the next start";
 }
 
 } // namespace
