@@ -106,11 +106,16 @@ bool MainController::saveSettings()
     settings_ = currentSettings();
     for (;;) {
         std::optional<bool> written;
+        std::optional<Request> retry;
         {
             // While a batch run works with the folder, its record must not be
             // written over; the user may wait for it or give the save up.
             const SettingsLock lock(settingsFolder_);
-            if (!lock.busy()) {
+            if (lock.busy()) {
+                retry = settingsFolderBusy(
+                    lock, settingsFolder_,
+                    u"Die Einstellungen wurden nicht gespeichert.\rSoll es erneut versucht werden?"_s);
+            } else {
                 written = writeSettings(settingsFolder_, settings_);
                 writeListFile(list_, ownListFilePath(settingsFolder_), settings_.rememberList);
             }
@@ -120,12 +125,9 @@ bool MainController::saveSettings()
             tellUnkeptEntries();
             return *written;
         }
-        Request retry = settingsFolderBusy(
-            lock, settingsFolder_,
-            u"Die Einstellungen wurden nicht gespeichert.\rSoll es erneut versucht werden?"_s);
-        retry.icon = RequestIcon::Question;
-        retry.buttons = YesCancel;
-        if (requester_.ask(retry).code != AnswerYes) {
+        retry->icon = RequestIcon::Question;
+        retry->buttons = YesCancel;
+        if (requester_.ask(*retry).code != AnswerYes) {
             return false;
         }
     }
