@@ -164,9 +164,42 @@ private:
     std::size_t mask_;
 };
 
+// Ready entries whose new names are the old names of other ready entries:
+// without an order that makes room first, each such rename meets a file that
+// is still there. All are found before any is marked, so that a chain is
+// marked along its whole length.
+void markChains(FileList &list, DiskFolders &folders, const std::vector<Target> &targets)
+{
+    QHash<std::pair<int, QStringView>, int> oldNames;
+    oldNames.reserve(list.readyCount);
+    for (int index = 0; index < list.count(); ++index) {
+        const FileEntry &entry = list.at(index);
+        if (entry.status == EntryStatus::Ok) {
+            oldNames.insert({folders.entryFolder(entry), QStringView(entry.oldName)}, index);
+        }
+    }
+    std::vector<int> chained;
+    for (int index = 0; index < list.count(); ++index) {
+        const FileEntry &entry = list.at(index);
+        if (entry.status != EntryStatus::Ok) {
+            continue;
+        }
+        const Target &target = targets[std::size_t(index)];
+        const auto owner = oldNames.constFind({target.folder, fileName(entry, target)});
+        if (owner != oldNames.cend() && *owner != index) {
+            chained.push_back(index);
+        }
+    }
+    for (const int index : chained) {
+        list.at(index).status = EntryStatus::Chain;
+        --list.readyCount;
+        ++list.chainCount;
+    }
+}
+
 } // namespace
 
-void markDuplicates(FileList &list)
+void markDuplicates(FileList &list, bool chainsWait)
 {
     if (list.count() < 2) {
         return;
@@ -208,6 +241,9 @@ void markDuplicates(FileList &list)
             entry.status = EntryStatus::DuplicateName;
             --list.readyCount;
         }
+    }
+    if (chainsWait && list.readyCount > 1) {
+        markChains(list, folders, targets);
     }
 }
 

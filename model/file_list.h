@@ -63,6 +63,7 @@ public:
     int missingCount = 0;
     int renamedCount = 0;
     int failedCount = 0;
+    int chainCount = 0; // entries waiting for "Ketten und Tausch auflösen"
 
     // Raises the pending refresh; never lowers it.
     void requestRefresh(RefreshLevel level);

@@ -9,6 +9,7 @@
 #include "ui/main_controller.h"
 #include "ui/main_window.h"
 #include "ui/menus.h"
+#include "ui/own_names_hint.h"
 #include "ui/wait_cursor.h"
 
 #include <QComboBox>
@@ -81,6 +82,8 @@ void MainController::toggleResolveChains()
         item->setChecked(resolve);
     }
     markModified();
+    // Entries waiting for the option become ready with it, and back.
+    list_.requestRefresh(RefreshLevel::Names);
 }
 
 void MainController::toggleCustomColours()
@@ -173,9 +176,7 @@ void MainController::renameFiles()
     }
     ownNamesHint_.clear();
     if (result.failedOnOwnNames > 0 && result.failedOnOwnNames == result.failed) {
-        ownNamesHint_ = u" – %1 Dateien scheiterten nur, weil ihr neuer Name der alte Name einer "
-                        u"anderen Datei dieses Laufs war: \"Ketten und Tausch auflösen\" "
-                        u"(Sonderfunktionen) ordnet solche Umbenennungen."_s.arg(result.failed);
+        ownNamesHint_ = ownNamesHint(result.failed);
     }
     if (result.renamed > 0 && !result.recorded) {
         requester_.ask(unrecordedRunMessage(settingsFolder_, result.journalKept));

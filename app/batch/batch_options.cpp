@@ -232,7 +232,9 @@ Output and actions:
                            as \t, \n, \r and \\, other control characters as \xHH
   --json                   the plan, or the list of --undo, as a JSON array
   --apply                  rename every file whose status is 9 (Ok), then print
-                           the plan with 12 (renamed) or 13 (failed)
+                           the plan with 12 (renamed) or 13 (failed); 15 (Kette):
+                           the new name is the old name of another file to be
+                           renamed, left out unless --resolve-chains
     --allow-extension-loss   rename even when new names lose their extensions
     --create-folders         create missing subfolders
     --no-journal             rename even where the journal that makes a killed
@@ -241,8 +243,8 @@ Output and actions:
                            path, new path, ok or failed for each recorded rename
   --help, --version
 
-Exit codes: 0 success, 1 a rename or undo step failed, the run stopped or
-its record for undo could not be written, 2 bad usage, unreadable input, or
+Exit codes: 0 success, 1 a rename or undo step failed, files were left out
+as chains, the run stopped or its record for undo could not be written, 2 bad usage, unreadable input, or
 another run working with the same settings folder (nothing was done).
 )"_s;
 }

@@ -96,6 +96,12 @@ RenameSettings withCase(RenameSettings settings, int nameCase, int extensionCase
     return settings;
 }
 
+RenameSettings withExtensionPattern(RenameSettings settings, const QString &pattern)
+{
+    settings.regFindext = pattern;
+    return settings;
+}
+
 using S = EntryStatus;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -162,6 +168,24 @@ INSTANTIATE_TEST_SUITE_P(
                                  {u"a.jpg"_s},
                                  rules({}, u"\\<n>.<e>"_s),
                                  {{u"a.jpg"_s, S::Ok}}},
+                    PipelineCase{"a chain and a swap wait for the chains option",
+                                 {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s, u"x.txt"_s, u"y.txt"_s},
+                                 rules({}, u"<n=a:b><n=b:c><n=c:d><n=x:y><n=y:x>.<e>"_s),
+                                 {{u"b.txt"_s, S::Chain},
+                                  {u"c.txt"_s, S::Chain},
+                                  {u"d.txt"_s, S::Ok},
+                                  {u"y.txt"_s, S::Chain},
+                                  {u"x.txt"_s, S::Chain}}},
+                    PipelineCase{"the old name of a filtered entry makes no chain",
+                                 {u"a.txt"_s, u"b.doc"_s},
+                                 withExtensionPattern(rules({}, u"b.doc"_s), u"txt"_s),
+                                 {{u"b.doc"_s, S::Ok}, {u"b.doc"_s, S::Filter}}},
+                    PipelineCase{"the old name of a duplicate makes no chain",
+                                 {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s},
+                                 rules({}, u"<n=a:b><n=b:x><n=c:x>.<e>"_s),
+                                 {{u"b.txt"_s, S::Ok},
+                                  {u"x.txt"_s, S::DuplicateName},
+                                  {u"x.txt"_s, S::DuplicateName}}},
                     PipelineCase{"picture tokens",
                                  {u"p.png"_s},
                                  rules({}, u"<px>x<py>_<px1>.<px3>_<py2>.<e>"_s),
@@ -249,6 +273,36 @@ TEST(NameEngine, StatusPassKeepsRenameResultsUntilNamesAreRecomputed)
     list.requestRefresh(RefreshLevel::Names);
     engine.refresh(list, settings);
     EXPECT_EQ(list.at(0).status, S::Ok);
+}
+
+// Ready entries whose new names are old names of other ready entries would
+// fail in a run that takes the list in order; the option orders them.
+TEST(NameEngine, ChainsWaitForTheOptionAndAreCountedInEveryPass)
+{
+    NameEngine engine;
+    FileList list = listOf({u"001.txt"_s, u"002.txt"_s, u"003.txt"_s});
+    RenameSettings settings = rules({}, u"<c>.<e>"_s);
+    engine.counterStart = 2;
+    EXPECT_EQ(outcomes(engine, list, settings),
+              (std::vector<Outcome>{
+                  {u"002.txt"_s, S::Chain}, {u"003.txt"_s, S::Chain}, {u"004.txt"_s, S::Ok}}));
+    EXPECT_EQ(list.readyCount, 1);
+    EXPECT_TRUE(engine.summary().endsWith(
+        u", 1 Datei ist bereit zum Umbenennen, 2 Dateien warten auf \"Ketten und Tausch "
+        u"auflösen\"."_s))
+        << engine.summary().toStdString();
+
+    list.requestRefresh(RefreshLevel::Statuses);
+    engine.refresh(list, settings);
+    EXPECT_EQ(list.at(0).status, S::Chain);
+    EXPECT_EQ(list.chainCount, 2);
+
+    settings.resolveChains = true;
+    EXPECT_EQ(outcomes(engine, list, settings),
+              (std::vector<Outcome>{
+                  {u"002.txt"_s, S::Ok}, {u"003.txt"_s, S::Ok}, {u"004.txt"_s, S::Ok}}));
+    EXPECT_EQ(list.readyCount, 3);
+    EXPECT_EQ(list.chainCount, 0);
 }
 
 // One folder named in two spellings is one folder: entries whose files

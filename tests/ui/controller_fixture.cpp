@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -82,6 +83,22 @@ void ControllerTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QWidget *target = QApplication::focusWidget();
     QTest::keyClick(target ? target : &window, key, modifiers);
+}
+
+void ControllerTest::typeInSpecialMenu(const std::vector<QKeyCombination> &keys)
+{
+    controller.setPopupPresenter([](QMenu &menu, const QPoint &at) { menu.exec(at); });
+    QTimer::singleShot(0, [keys] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu) {
+            ADD_FAILURE() << "no menu is open";
+            return;
+        }
+        for (const QKeyCombination key : keys) {
+            QTest::keyClick(menu, key.key(), key.keyboardModifiers());
+        }
+    });
+    press(Qt::Key_O, Qt::ControlModifier);
 }
 
 } // namespace namenswerk::test
