@@ -81,6 +81,9 @@ public:
     // already holds: an entry stands for one file once.
     AddedPaths addPaths(const QStringList &paths, const AddProgress &progress = {});
     void clear();
+    // Takes the entries out of the list (indexes in any order); the files
+    // stay as they are. An emptied list forgets its folder, as after clear().
+    void removeEntries(std::vector<int> indexes);
 
     void readFacts(int index, const QString &fullPath);
     // How facts are read from now on.

@@ -253,6 +253,37 @@ void drawAddFolder(QPainter &p)
     addMark(p);
 }
 
+// A red minus over a sheet takes entries out of the list; a crossed-out
+// list empties it. Neither touches a file, so neither shows a bin.
+void removeMark(QPainter &p)
+{
+    p.setPen(roundPen(Qt::white, 4.5));
+    p.drawLine(QPointF(9, 11.5), QPointF(15, 11.5));
+    p.setPen(roundPen(QColor(0xc6, 0x28, 0x28), 2));
+    p.drawLine(QPointF(9, 11.5), QPointF(15, 11.5));
+}
+
+void drawRemoveEntries(QPainter &p)
+{
+    p.setPen(roundPen(QColor(0x70, 0x70, 0x70), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(2.5, 1.5, 9, 12));
+    removeMark(p);
+}
+
+void drawClearList(QPainter &p)
+{
+    p.setPen(roundPen(QColor(0x70, 0x70, 0x70), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(1.5, 1.5, 12, 13));
+    for (const qreal y : {4.5, 7.5, 10.5}) {
+        p.drawLine(QPointF(4, y), QPointF(11, y));
+    }
+    p.setPen(roundPen(QColor(0xc6, 0x28, 0x28), 2));
+    p.drawLine(QPointF(10, 9), QPointF(15, 14));
+    p.drawLine(QPointF(15, 9), QPointF(10, 14));
+}
+
 Painting smallPainting(SmallImage image)
 {
     switch (image) {
@@ -294,6 +325,10 @@ Painting smallPainting(SmallImage image)
         return drawAddFiles;
     case SmallImage::AddFolder:
         return drawAddFolder;
+    case SmallImage::RemoveEntries:
+        return drawRemoveEntries;
+    case SmallImage::ClearList:
+        return drawClearList;
     }
     return {};
 }

@@ -78,6 +78,8 @@ enum class Command : int {
     LastProfile = 170,
     AddFiles = 171,
     AddFolder = 172,
+    RemoveEntries = 173,
+    ClearList = 174,
 };
 
 inline constexpr int commandNumber(Command command)

@@ -33,7 +33,8 @@ const std::array<Page, ShortcutPageCount> &shortcutPages()
         {u"Tastenkombinationen mit 'Strg':"_s,
          u"r\t  Auffrischen der Ausgabeliste\rw,m,n,g...\t  Sortieren der Ausgabeliste\ru\t  "
          u"Sortierung aufheben\rEnter\t  Umbenennen\r←\t  Umbenennen rückgängig machen\r"
-         u"Shift+d\t  Dateien hinzufügen\rShift+a\t  Ordner hinzufügen"_s},
+         u"Shift+d\t  Dateien hinzufügen\rShift+a\t  Ordner hinzufügen\rShift+x, Entf\t  "
+         u"Einträge entfernen\rShift+l\t  Liste leeren"_s},
     }};
     return pages;
 }

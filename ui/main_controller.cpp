@@ -100,6 +100,8 @@ void MainController::connectControls()
     window_.button(control::ProfileButton)->installEventFilter(this);
     window_.button(control::FilterButton)->installEventFilter(this);
     window_.installEventFilter(this);
+    // Delete takes entries out only in the list: in a text field it deletes a character.
+    view->installEventFilter(this);
 }
 
 void MainController::setProfileNameAsker(ProfileNameAsker asker)
@@ -271,6 +273,12 @@ void MainController::dispatch(Command command)
         break;
     case C::AddFolder:
         addFolder();
+        break;
+    case C::RemoveEntries:
+        removeSelectedEntries();
+        break;
+    case C::ClearList:
+        clearList();
         break;
     default:
         break;

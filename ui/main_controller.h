@@ -143,6 +143,8 @@ private:
     QString addStartFolder() const;
     std::optional<AddedPaths> addWithProgress(const QStringList &paths, const QString &title);
     void noteAdded(const AddedPaths &added, const QString &skipped = {});
+    void removeSelectedEntries();
+    void clearList();
 
     // The rename run, undo and the profile commands.
     void renameFiles();

@@ -143,6 +143,10 @@ void fillSpecialMenu(QMenu &menu, const SpecialMenuState &state)
             u"&Dateien hinzufügen…\tStrg+Shift+D");
     addItem(menu, Command::AddFolder, smallImage(SmallImage::AddFolder),
             u"&Ordner hinzufügen…\tStrg+Shift+A");
+    addItem(menu, Command::RemoveEntries, smallImage(SmallImage::RemoveEntries),
+            u"Einträge en&tfernen\tStrg+Shift+X");
+    addItem(menu, Command::ClearList, smallImage(SmallImage::ClearList),
+            u"&Liste leeren\tStrg+Shift+L");
     menu.addSeparator();
     addCheckItem(menu, Command::CustomColours, swatch(state.colours, OkNonexistent, Filtered),
                  u"Benutzerdefinierte &Farben\tStrg+Shift+F", state.customColours);

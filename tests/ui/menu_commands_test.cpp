@@ -145,6 +145,8 @@ TEST_F(MenuCommands, TheSpecialMenuListsItsItemsInOrderWithTheirChecks)
     EXPECT_EQ(itemTexts(menu), QStringList({
                                    u"&Dateien hinzufügen…\tStrg+Shift+D"_s,
                                    u"&Ordner hinzufügen…\tStrg+Shift+A"_s,
+                                   u"Einträge en&tfernen\tStrg+Shift+X"_s,
+                                   u"&Liste leeren\tStrg+Shift+L"_s,
                                    u"-"_s,
                                    u"Benutzerdefinierte &Farben\tStrg+Shift+F"_s,
                                    u"-"_s,
