@@ -4,6 +4,7 @@
 #include "settings/atomic_file.h"
 #include "settings/list_file_lines.h"
 
+#include <QFile>
 #include <QStringEncoder>
 
 #include <algorithm>
@@ -61,6 +62,11 @@ bool readListFile(FileList &list, const QString &path, bool hasFolderLine, int e
 qsizetype countListFileEntries(const QString &path, bool hasFolderLine)
 {
     return countListFileLines(path, hasFolderLine);
+}
+
+bool forgetListFile(const QString &path)
+{
+    return QFile::remove(path);
 }
 
 bool writeListFile(const FileList &list, const QString &path, bool rememberList)

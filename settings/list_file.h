@@ -33,5 +33,8 @@ qsizetype countListFileEntries(const QString &path, bool hasFolderLine);
 // be kept on one line: they are left out, and with such a current folder
 // nothing is written. Returns whether the file was written.
 bool writeListFile(const FileList &list, const QString &path, bool rememberList);
+// An own list file the user emptied ("Liste leeren") is removed, so that the
+// next start begins empty too; false when it stays.
+bool forgetListFile(const QString &path);
 
 } // namespace namenswerk

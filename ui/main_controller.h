@@ -181,6 +181,7 @@ private:
     QString lastAddFolder_;      // where the last add dialog found its files
     bool addSubfolders_ = false; // the last choice of the folder dialog's check box
     bool adding_ = false;        // a long add lets events through; drops must wait
+    bool listEmptied_ = false;   // the user took every entry out of the list
     std::optional<QStringList> pendingDrop_;
     bool patternsDirty_ = false;
     bool refreshing_ = false;

@@ -110,7 +110,12 @@ bool MainController::saveSettings()
         const SettingsLock lock(settingsFolder_);
         if (!lock.busy()) {
             const bool written = writeSettings(settingsFolder_, settings_);
-            writeListFile(list_, ownListFilePath(settingsFolder_), settings_.rememberList);
+            // An empty list keeps the file of the last one, unless the user emptied it.
+            if (settings_.rememberList && list_.count() == 0 && listEmptied_) {
+                forgetListFile(ownListFilePath(settingsFolder_));
+            } else {
+                writeListFile(list_, ownListFilePath(settingsFolder_), settings_.rememberList);
+            }
             return written;
         }
         Request retry = settingsFolderBusy(

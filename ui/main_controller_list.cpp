@@ -34,6 +34,7 @@ void MainController::removeSelectedEntries()
         return;
     }
     list_.removeEntries(entries);
+    listEmptied_ = list_.count() == 0;
     statusNote_ = entries.size() == 1
                       ? u"1 Eintrag entfernt."_s
                       : u"%1 Einträge entfernt."_s.arg(static_cast<qsizetype>(entries.size()));
@@ -51,6 +52,7 @@ void MainController::clearList()
         return;
     }
     list_.clear();
+    listEmptied_ = true;
     list_.requestRefresh(RefreshLevel::Names);
 }
 
