@@ -6,9 +6,9 @@ using namespace Qt::StringLiterals;
 
 QString ownNamesHint(int failed)
 {
-    const QString files =
-        failed == 1 ? u"1 Datei scheiterte"_s : u"%1 Dateien scheiterten"_s.arg(failed);
-    return u" – "_s + files + u" an alten Namen des Laufs: \"Ketten und Tausch auflösen\" hilft."_s;
+    const QString files = failed == 1 ? u"1 Datei scheiterte am Namen einer anderen"_s
+                                      : u"%1 Dateien scheiterten an Namen anderer"_s.arg(failed);
+    return u" – "_s + files + u": \"Ketten und Tausch auflösen\"."_s;
 }
 
 } // namespace namenswerk

@@ -120,7 +120,7 @@ TEST_F(BatchApply, ResolveChainsRenumbersSeriesThatOverlap)
     EXPECT_TRUE(blocked.out.contains(u"\t15\tKette\n"_s)) << blocked.out.toStdString();
     EXPECT_TRUE(blocked.err.contains(u"1 entry was left out"_s)) << blocked.err.toStdString();
     EXPECT_TRUE(blocked.err.contains(u"--resolve-chains"_s));
-    EXPECT_EQ(files.read(u"IMG_0003.JPG"_s), contentOf(u"IMG_0002.JPG"_s));
+    EXPECT_EQ(files.read(u"IMG_0002.JPG"_s), contentOf(u"IMG_0001.JPG"_s)) << "left alone";
 }
 
 // A swap alone leaves nothing ready: nothing is renamed, and the exit code
