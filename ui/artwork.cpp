@@ -284,6 +284,16 @@ void drawClearList(QPainter &p)
     p.drawLine(QPointF(15, 9), QPointF(10, 14));
 }
 
+// Numbers that climb by a step.
+void drawCounterStep(QPainter &p)
+{
+    p.setPen(roundPen(QColor(0x1d, 0x4f, 0xa0), 1.5));
+    p.setBrush(QColor(0x4a, 0x8c, 0xe6));
+    p.drawRect(QRectF(1.5, 10.5, 3, 4));
+    p.drawRect(QRectF(6.5, 6.5, 3, 8));
+    p.drawRect(QRectF(11.5, 2.5, 3, 12));
+}
+
 Painting smallPainting(SmallImage image)
 {
     switch (image) {
@@ -329,6 +339,8 @@ Painting smallPainting(SmallImage image)
         return drawRemoveEntries;
     case SmallImage::ClearList:
         return drawClearList;
+    case SmallImage::CounterStep:
+        return drawCounterStep;
     }
     return {};
 }

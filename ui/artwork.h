@@ -30,6 +30,7 @@ enum class SmallImage : int {
     AddFolder = 94,
     RemoveEntries = 95,
     ClearList = 96,
+    CounterStep = 97,
 };
 
 // Drawn on each call (they are tiny); a null pixmap for a number without artwork.

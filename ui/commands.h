@@ -80,6 +80,8 @@ enum class Command : int {
     AddFolder = 172,
     RemoveEntries = 173,
     ClearList = 174,
+    CounterStep = 175,
+    CounterPerFolder = 176,
 };
 
 inline constexpr int commandNumber(Command command)

@@ -252,6 +252,12 @@ void MainController::dispatch(Command command)
     case C::CounterStart:
         askCounterStart();
         break;
+    case C::CounterStep:
+        askCounterStep();
+        break;
+    case C::CounterPerFolder:
+        toggleCounterPerFolder();
+        break;
     case C::SaveProfile:
         saveProfile();
         break;

@@ -133,6 +133,8 @@ private:
     void toggleCustomColours();
     void toggleUpperCase();
     void askCounterStart();
+    void askCounterStep();
+    void toggleCounterPerFolder();
     void openFolder();
     void showStatusLine();
     void applyColours();

@@ -179,8 +179,13 @@ void MainController::applyInputs(const RenameSettings &record)
         caseList->setCurrentIndex(validCaseMode(mode));
     }
     settings_.records[0].resolveChains = record.resolveChains;
+    settings_.records[0].counterStep = record.counterStep;
+    settings_.records[0].counterPerFolder = record.counterPerFolder;
     if (QAction *item = menuItem(*specialMenu_, Command::ResolveChains)) {
         item->setChecked(record.resolveChains);
+    }
+    if (QAction *item = menuItem(*specialMenu_, Command::CounterPerFolder)) {
+        item->setChecked(record.counterPerFolder);
     }
     rememberInputs();
 }

@@ -43,8 +43,10 @@ void MainController::setFilter(int command)
 void MainController::buildSpecialMenu()
 {
     window_.setCaseModeTexts(engine_.upper);
-    fillSpecialMenu(*specialMenu_, {settings_.theme, engine_.upper, settings_.rememberList,
-                                    settings_.records[0].resolveChains, settings_.colors});
+    const RenameSettings &record = settings_.records[0];
+    fillSpecialMenu(*specialMenu_,
+                    {settings_.theme, engine_.upper, settings_.rememberList, record.resolveChains,
+                     record.counterPerFolder, settings_.colors});
 }
 
 void MainController::showPopup(QMenu &menu)
@@ -115,6 +117,39 @@ void MainController::askCounterStart()
     if (answer.code == AnswerOk) {
         engine_.counterStart = answer.number;
     }
+    list_.requestRefresh(RefreshLevel::Names);
+}
+
+// Negative steps count down; 0 would give every file the same number and is
+// not taken.
+void MainController::askCounterStep()
+{
+    Request request;
+    request.title = u"Zähler-Schrittweite"_s;
+    request.heading = u"Schrittweite für Autonummerierung"_s;
+    request.text = u"Um wie viel der Zähler von Datei zu Datei wächst (negativ: fällt):"_s;
+    request.icon = RequestIcon::Question;
+    request.buttons = OkCancel | WithNumberBox;
+    request.number = settings_.records[0].counterStep;
+    request.lowestNumber = -9999;
+    const Answer answer = requester_.ask(request);
+    if (answer.code == AnswerOk && answer.number != 0 &&
+        answer.number != settings_.records[0].counterStep) {
+        settings_.records[0].counterStep = answer.number;
+        markModified();
+        list_.requestRefresh(RefreshLevel::Names);
+    }
+}
+
+// Stored with the rules, as a profile keeps it, though no field shows it.
+void MainController::toggleCounterPerFolder()
+{
+    bool &perFolder = settings_.records[0].counterPerFolder;
+    perFolder = !perFolder;
+    if (QAction *item = menuItem(*specialMenu_, Command::CounterPerFolder)) {
+        item->setChecked(perFolder);
+    }
+    markModified();
     list_.requestRefresh(RefreshLevel::Names);
 }
 

@@ -160,6 +160,10 @@ void fillSpecialMenu(QMenu &menu, const SpecialMenuState &state)
     }
     addItem(menu, Command::CounterStart, smallImage(SmallImage::CounterStart),
             u"Startwert für &Zähler\tStrg+Shift+Z");
+    addItem(menu, Command::CounterStep, smallImage(SmallImage::CounterStep),
+            u"&Schrittweite für Zähler");
+    addCheckItem(menu, Command::CounterPerFolder, buttonFaceSwatch(),
+                 u"Zähler je Ordner neu &beginnen", state.counterPerFolder);
     addCheckItem(menu, Command::RememberList, buttonFaceSwatch(),
                  u"&Einträge der Dateiliste merken\tStrg+Shift+E", state.rememberList);
     addCheckItem(menu, Command::ResolveChains, buttonFaceSwatch(), u"&Ketten und Tausch auflösen",

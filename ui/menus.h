@@ -29,6 +29,7 @@ struct SpecialMenuState {
     bool upper = false;
     bool rememberList = false;
     bool resolveChains = false;
+    bool counterPerFolder = false;
     ColorTable colours{};
 };
 

@@ -51,6 +51,7 @@ const std::vector<SwitchOption> &switchOptions()
         {u"upper"_s, u"no-upper"_s, &RuleOverrides::upper},
         {u"touch"_s, u"no-touch"_s, &RuleOverrides::touch},
         {u"resolve-chains"_s, u"no-resolve-chains"_s, &RuleOverrides::resolveChains},
+        {u"counter-per-folder"_s, u"no-counter-per-folder"_s, &RuleOverrides::counterPerFolder},
     };
     return options;
 }
@@ -61,6 +62,7 @@ const std::vector<NumberOption> &numberOptions()
         {u"name-case"_s, &RuleOverrides::nameCase, 0, 5},
         {u"ext-case"_s, &RuleOverrides::extCase, 0, 5},
         {u"counter-start"_s, &RuleOverrides::counterStart, 0, 999999999},
+        {u"counter-step"_s, &RuleOverrides::counterStep, -999999999, 999999999},
     };
     return options;
 }
@@ -121,6 +123,9 @@ QString readOverrides(const QCommandLineParser &parser, RuleOverrides &overrides
                 .arg(option.highest);
         }
         overrides.*option.field = *value;
+    }
+    if (overrides.counterStep == 0) {
+        return u"--counter-step needs a whole number other than 0"_s;
     }
     return {};
 }
@@ -222,6 +227,10 @@ Rules (the current settings of the settings file unless changed here):
   --name-case N, --ext-case N   case mode 0 to 5
   --upper / --no-upper     capitalising modes also lower-case other letters
   --counter-start N        the number of the first counted file
+  --counter-step N         what the counter adds from file to file (not 0;
+                           negative counts down)
+  --counter-per-folder / --no-counter-per-folder
+                           each folder counts from the start number again
   --touch / --no-touch     set the file date when renaming
   --resolve-chains / --no-resolve-chains
                            order renames so that chains and swaps succeed

@@ -204,6 +204,54 @@ TEST(NameEngine, IgnoredEntriesGiveTheirCounterBack)
     EXPECT_EQ(list.nameTrace(0), u"<C>=001 '-' <C>=001 '.' <E>=txt"_s);
 }
 
+struct CounterCase {
+    const char *label;
+    int start;
+    int step;
+    bool perFolder;
+    QStringList expected; // for a.txt, b.txt, c.txt of /fotos/, x.txt and y.txt of /tag2/, d.txt
+};
+
+// The counter adds its step from one counted entry to the next, in list
+// order; per folder, each folder counts on its own from the start value,
+// however the folders alternate. An ignored entry gives its number back.
+TEST(NameEngine, CounterStepsAndStartsAgainInEachFolder)
+{
+    const std::vector<CounterCase> cases{
+        {"plain", 1, 1, false, {u"01"_s, u"02"_s, u"00"_s, u"03"_s, u"04"_s, u"05"_s}},
+        {"step 10", 10, 10, false, {u"10"_s, u"20"_s, u"00"_s, u"30"_s, u"40"_s, u"50"_s}},
+        {"counting down below 0",
+         2,
+         -1,
+         false,
+         {u"02"_s, u"01"_s, u"00"_s, u"00"_s, u"-01"_s, u"-02"_s}},
+        {"per folder", 1, 1, true, {u"01"_s, u"02"_s, u"00"_s, u"01"_s, u"02"_s, u"03"_s}},
+        {"per folder with a step",
+         5,
+         5,
+         true,
+         {u"05"_s, u"10"_s, u"00"_s, u"05"_s, u"10"_s, u"15"_s}},
+    };
+    for (const CounterCase &c : cases) {
+        SCOPED_TRACE(c.label);
+        FileList list = listOf(
+            {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s, u"/tag2/x.txt"_s, u"/tag2/y.txt"_s, u"d.txt"_s});
+        list.at(2).ignored = true;
+        NameEngine engine;
+        engine.counterStart = c.start;
+        RenameSettings settings = rules({}, u"<c2>"_s);
+        settings.counterStep = c.step;
+        settings.counterPerFolder = c.perFolder;
+        QStringList names;
+        for (const Outcome &outcome : outcomes(engine, list, settings)) {
+            names.append(outcome.newName);
+        }
+        EXPECT_EQ(names, c.expected);
+        // The trace shows the number the entry got.
+        EXPECT_EQ(list.nameTrace(5), QString(u"<C>="_s + c.expected[5]));
+    }
+}
+
 // Traces are made when asked for, from the inputs of the last recomputation:
 // later input changes do not reach them, and the list may ask after the
 // engine is gone.

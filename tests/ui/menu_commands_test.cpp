@@ -152,6 +152,8 @@ TEST_F(MenuCommands, TheSpecialMenuListsItsItemsInOrderWithTheirChecks)
                                    u"-"_s,
                                    u"Großb&uchstaben erhalten\tStrg+Shift+U"_s,
                                    u"Startwert für &Zähler\tStrg+Shift+Z"_s,
+                                   u"&Schrittweite für Zähler"_s,
+                                   u"Zähler je Ordner neu &beginnen"_s,
                                    u"&Einträge der Dateiliste merken\tStrg+Shift+E"_s,
                                    u"&Ketten und Tausch auflösen"_s,
                                    u"-"_s,
@@ -163,6 +165,7 @@ TEST_F(MenuCommands, TheSpecialMenuListsItsItemsInOrderWithTheirChecks)
     EXPECT_TRUE(menuItem(menu, Command::CustomColours)->isChecked());
     EXPECT_FALSE(menuItem(menu, Command::RememberList)->isChecked());
     EXPECT_FALSE(menuItem(menu, Command::ResolveChains)->isChecked());
+    EXPECT_FALSE(menuItem(menu, Command::CounterPerFolder)->isChecked());
 
     press(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(controller.rememberList());
