@@ -57,6 +57,8 @@ public:
     ListFilter activeFilter = ListFilter::Off;
     ListColumn sortColumn = ListColumn::FolderMark;
     SortDirection sortDirection = SortDirection::Unsorted;
+    // "Zahlen als Zahlen sortieren": names sort with their digits by value.
+    bool naturalOrder = false;
     RefreshLevel refreshLevel = RefreshLevel::None;
 
     int readyCount = 0;

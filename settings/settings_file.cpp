@@ -191,6 +191,7 @@ void readGlobalOptions(const GroupReader &global, StoredSettings &settings)
     settings.window = parseWindow(global.raw(u"Window"_s));
     readOrder(global.number(u"Order"_s, 0), settings);
     settings.activeFilter = readFilter(global.number(u"Filter"_s, -1));
+    settings.naturalOrder = global.bit(u"NaturalOrder"_s, false);
     settings.theme = global.number(u"Theme"_s, 1) != 0;
 }
 
@@ -200,6 +201,12 @@ void writeGlobalOptions(GroupWriter &global, const StoredSettings &settings)
     global.number(u"Order"_s, static_cast<int>(settings.sortColumn) * 10 +
                                   static_cast<int>(settings.sortDirection));
     global.number(u"Filter"_s, std::max(settings.activeFilter - FirstFilter, -1));
+    // Beside the sort state, and only when on, as a newer key.
+    if (settings.naturalOrder) {
+        global.flag(u"NaturalOrder"_s, true);
+    } else {
+        global.remove(u"NaturalOrder"_s);
+    }
     global.flag(u"Upper"_s, settings.upper);
     global.flag(u"Logging"_s, settings.rememberList);
     // Counts the runs that saved, however often this run saves.

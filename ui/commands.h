@@ -82,6 +82,7 @@ enum class Command : int {
     ClearList = 174,
     CounterStep = 175,
     CounterPerFolder = 176,
+    NaturalOrder = 177,
 };
 
 inline constexpr int commandNumber(Command command)

@@ -258,6 +258,9 @@ void MainController::dispatch(Command command)
     case C::CounterPerFolder:
         toggleCounterPerFolder();
         break;
+    case C::NaturalOrder:
+        toggleNaturalOrder();
+        break;
     case C::SaveProfile:
         saveProfile();
         break;

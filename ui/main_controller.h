@@ -135,6 +135,7 @@ private:
     void askCounterStart();
     void askCounterStep();
     void toggleCounterPerFolder();
+    void toggleNaturalOrder();
     void openFolder();
     void showStatusLine();
     void applyColours();

@@ -65,6 +65,7 @@ void MainController::applySettings(const StoredSettings &stored)
     engine_.upper = stored.upper;
     list_.sortColumn = stored.sortColumn;
     list_.sortDirection = stored.sortDirection;
+    list_.naturalOrder = stored.naturalOrder;
     applyColours();
     fillFilterMenu(*filterMenu_, stored.colors);
     buildSpecialMenu();
@@ -96,6 +97,7 @@ StoredSettings MainController::currentSettings() const
     stored.window = {frame.left(), frame.top(), window_.width(), window_.height()};
     stored.sortColumn = list_.sortColumn;
     stored.sortDirection = list_.sortDirection;
+    stored.naturalOrder = list_.naturalOrder;
     stored.activeFilter = chosenFilter_;
     stored.upper = engine_.upper;
     return stored;

@@ -46,7 +46,7 @@ void MainController::buildSpecialMenu()
     const RenameSettings &record = settings_.records[0];
     fillSpecialMenu(*specialMenu_,
                     {settings_.theme, engine_.upper, settings_.rememberList, record.resolveChains,
-                     record.counterPerFolder, settings_.colors});
+                     record.counterPerFolder, list_.naturalOrder, settings_.colors});
 }
 
 void MainController::showPopup(QMenu &menu)
@@ -151,6 +151,15 @@ void MainController::toggleCounterPerFolder()
     }
     markModified();
     list_.requestRefresh(RefreshLevel::Names);
+}
+
+void MainController::toggleNaturalOrder()
+{
+    list_.naturalOrder = !list_.naturalOrder;
+    if (QAction *item = menuItem(*specialMenu_, Command::NaturalOrder)) {
+        item->setChecked(list_.naturalOrder);
+    }
+    list_.requestRefresh(RefreshLevel::Statuses);
 }
 
 void MainController::openFolder()

@@ -175,6 +175,8 @@ void fillSpecialMenu(QMenu &menu, const SpecialMenuState &state)
             u"Dateiliste in die Zwis&chenablage\tStrg+Shift+C");
     addItem(menu, Command::AdoptDisplayedOrder, smallImage(SmallImage::Resort),
             u"Dateiliste neu so&rtieren\tStrg+Shift+R");
+    addCheckItem(menu, Command::NaturalOrder, buttonFaceSwatch(), u"Zahlen &als Zahlen sortieren",
+                 state.naturalOrder);
     addItem(menu, Command::TakeOverNewNames, smallImage(SmallImage::TakeOverNames),
             u"'Neue Namen' über&nehmen\tStrg+Shift+N");
 }

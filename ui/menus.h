@@ -30,6 +30,7 @@ struct SpecialMenuState {
     bool rememberList = false;
     bool resolveChains = false;
     bool counterPerFolder = false;
+    bool naturalOrder = false;
     ColorTable colours{};
 };
 

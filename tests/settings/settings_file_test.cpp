@@ -373,5 +373,21 @@ TEST(SettingsFile, CounterOptionsAreStoredOnlyWhenNotTheDefault)
     EXPECT_EQ(readSettings(folder.path()).records[0].counterStep, 1);
 }
 
+// Natural order is kept beside the sort state, only while it is on.
+TEST(SettingsFile, NaturalOrderIsStoredBesideTheSortOnlyWhenOn)
+{
+    test::TempFolder folder;
+    StoredSettings settings = readSettings(folder.path());
+    EXPECT_FALSE(settings.naturalOrder);
+    settings.naturalOrder = true;
+    ASSERT_TRUE(writeSettings(folder.path(), settings));
+    EXPECT_TRUE(folder.read(FileName).contains("NaturalOrder=1"));
+    EXPECT_TRUE(readSettings(folder.path()).naturalOrder);
+
+    settings.naturalOrder = false;
+    ASSERT_TRUE(writeSettings(folder.path(), settings));
+    EXPECT_FALSE(folder.read(FileName).contains("NaturalOrder"));
+}
+
 } // namespace
 } // namespace namenswerk

@@ -12,6 +12,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+constexpr auto CtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+
 class CounterAndOrder : public ControllerTest {
 protected:
     QStringList shownOldNames() const
@@ -65,6 +67,37 @@ TEST_F(CounterAndOrder, StepAndRestartPerFolderComeFromTheMenuAndAreStored)
     const StoredSettings stored = readSettings(folder.path());
     EXPECT_EQ(stored.records[0].counterStep, -1);
     EXPECT_TRUE(stored.records[0].counterPerFolder);
+}
+
+// IMG_10 sorts after IMG_2 once numbers count as numbers, by the sort key
+// and by a click on the header alike; the counter then numbers the files
+// in that order after "Dateiliste neu sortieren".
+TEST_F(CounterAndOrder, NumbersAsNumbersSortNamesByValueForTheCounter)
+{
+    dropFiles({u"IMG_10.jpg"_s, u"IMG_2.jpg"_s, u"IMG_1.jpg"_s});
+    press(Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(shownOldNames(), (QStringList{u"IMG_1.jpg"_s, u"IMG_10.jpg"_s, u"IMG_2.jpg"_s}));
+
+    typeInSpecialMenu({Qt::Key_A});
+    EXPECT_TRUE(checked(Command::NaturalOrder));
+    EXPECT_EQ(shownOldNames(), (QStringList{u"IMG_1.jpg"_s, u"IMG_2.jpg"_s, u"IMG_10.jpg"_s}));
+    press(Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(shownOldNames(), (QStringList{u"IMG_10.jpg"_s, u"IMG_2.jpg"_s, u"IMG_1.jpg"_s}));
+    QHeaderView *header = window.fileListView()->header();
+    const int x = header->sectionViewportPosition(int(ListColumn::OldName)) + 20;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, 5));
+    EXPECT_EQ(shownOldNames(), (QStringList{u"IMG_1.jpg"_s, u"IMG_2.jpg"_s, u"IMG_10.jpg"_s}));
+
+    setFieldText(control::TemplateField, u"Foto <c>.<e>"_s);
+    requester.answer = {AnswerOk};
+    press(Qt::Key_R, CtrlShift);
+    EXPECT_EQ(list.at(2).oldName, u"IMG_10.jpg"_s);
+    EXPECT_EQ(shownNewNames(),
+              (QStringList{u"Foto 001.jpg"_s, u"Foto 002.jpg"_s, u"Foto 003.jpg"_s}));
+
+    editor(control::NamePatternField)->setFocus();
+    press(Qt::Key_Return);
+    EXPECT_TRUE(readSettings(folder.path()).naturalOrder);
 }
 
 } // namespace

@@ -160,12 +160,14 @@ TEST_F(MenuCommands, TheSpecialMenuListsItsItemsInOrderWithTheirChecks)
                                    u"Dateiverzeichnis &öffnen\tStrg+Shift+O"_s,
                                    u"Dateiliste in die Zwis&chenablage\tStrg+Shift+C"_s,
                                    u"Dateiliste neu so&rtieren\tStrg+Shift+R"_s,
+                                   u"Zahlen &als Zahlen sortieren"_s,
                                    u"'Neue Namen' über&nehmen\tStrg+Shift+N"_s,
                                }));
     EXPECT_TRUE(menuItem(menu, Command::CustomColours)->isChecked());
     EXPECT_FALSE(menuItem(menu, Command::RememberList)->isChecked());
     EXPECT_FALSE(menuItem(menu, Command::ResolveChains)->isChecked());
     EXPECT_FALSE(menuItem(menu, Command::CounterPerFolder)->isChecked());
+    EXPECT_FALSE(menuItem(menu, Command::NaturalOrder)->isChecked());
 
     press(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(controller.rememberList());
