@@ -229,7 +229,7 @@ void MainController::dispatch(Command command)
         toggleRememberList();
         break;
     case C::ResolveChains:
-        toggleResolveChains();
+        toggleRuleOption(&RenameSettings::resolveChains, command);
         break;
     case C::CustomColours:
         toggleCustomColours();
@@ -256,7 +256,7 @@ void MainController::dispatch(Command command)
         askCounterStep();
         break;
     case C::CounterPerFolder:
-        toggleCounterPerFolder();
+        toggleRuleOption(&RenameSettings::counterPerFolder, command);
         break;
     case C::NaturalOrder:
         toggleNaturalOrder();

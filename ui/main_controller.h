@@ -129,12 +129,11 @@ private:
     void showFilterMenu();
     void showProfileMenu();
     void toggleRememberList();
-    void toggleResolveChains();
+    void toggleRuleOption(bool RenameSettings::*option, Command command);
     void toggleCustomColours();
     void toggleUpperCase();
     void askCounterStart();
     void askCounterStep();
-    void toggleCounterPerFolder();
     void toggleNaturalOrder();
     void openFolder();
     void showStatusLine();

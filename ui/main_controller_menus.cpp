@@ -75,16 +75,17 @@ void MainController::toggleRememberList()
     }
 }
 
-// A setting of the current record, as a profile keeps it, though no field shows it.
-void MainController::toggleResolveChains()
+// A setting of the current record, as a profile keeps it, though no field
+// shows it: "Ketten und Tausch auflösen" (entries waiting for it become ready
+// with it, and back) and "Zähler je Ordner neu beginnen".
+void MainController::toggleRuleOption(bool RenameSettings::*option, Command command)
 {
-    bool &resolve = settings_.records[0].resolveChains;
-    resolve = !resolve;
-    if (QAction *item = menuItem(*specialMenu_, Command::ResolveChains)) {
-        item->setChecked(resolve);
+    bool &on = settings_.records[0].*option;
+    on = !on;
+    if (QAction *item = menuItem(*specialMenu_, command)) {
+        item->setChecked(on);
     }
     markModified();
-    // Entries waiting for the option become ready with it, and back.
     list_.requestRefresh(RefreshLevel::Names);
 }
 
@@ -139,18 +140,6 @@ void MainController::askCounterStep()
         markModified();
         list_.requestRefresh(RefreshLevel::Names);
     }
-}
-
-// Stored with the rules, as a profile keeps it, though no field shows it.
-void MainController::toggleCounterPerFolder()
-{
-    bool &perFolder = settings_.records[0].counterPerFolder;
-    perFolder = !perFolder;
-    if (QAction *item = menuItem(*specialMenu_, Command::CounterPerFolder)) {
-        item->setChecked(perFolder);
-    }
-    markModified();
-    list_.requestRefresh(RefreshLevel::Names);
 }
 
 void MainController::toggleNaturalOrder()
