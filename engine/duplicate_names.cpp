@@ -164,10 +164,12 @@ private:
     std::size_t mask_;
 };
 
-// Ready entries whose new names are the old names of other ready entries:
-// without an order that makes room first, each such rename meets a file that
-// is still there. All are found before any is marked, so that a chain is
-// marked along its whole length.
+// Ready entries whose renames in list order would meet a file of the list
+// that is still there: the new name is the old name of another ready entry
+// that comes later in the list, or of an earlier one that waits itself. A
+// chain listed from its end, or a name freed earlier in the list, needs
+// nothing. Every entry that gets renamed later keeps its old name in the
+// table, so a chain is found along its whole length and a swap both ways.
 void markChains(FileList &list, DiskFolders &folders, const std::vector<Target> &targets)
 {
     QHash<std::pair<int, QStringView>, int> oldNames;
@@ -178,22 +180,21 @@ void markChains(FileList &list, DiskFolders &folders, const std::vector<Target> 
             oldNames.insert({folders.entryFolder(entry), QStringView(entry.oldName)}, index);
         }
     }
-    std::vector<int> chained;
     for (int index = 0; index < list.count(); ++index) {
-        const FileEntry &entry = list.at(index);
+        FileEntry &entry = list.at(index);
         if (entry.status != EntryStatus::Ok) {
             continue;
         }
         const Target &target = targets[std::size_t(index)];
         const auto owner = oldNames.constFind({target.folder, fileName(entry, target)});
-        if (owner != oldNames.cend() && *owner != index) {
-            chained.push_back(index);
+        if (owner == oldNames.cend() || *owner == index) {
+            continue;
         }
-    }
-    for (const int index : chained) {
-        list.at(index).status = EntryStatus::Chain;
-        --list.readyCount;
-        ++list.chainCount;
+        if (*owner > index || list.at(*owner).status == EntryStatus::Chain) {
+            entry.status = EntryStatus::Chain;
+            --list.readyCount;
+            ++list.chainCount;
+        }
     }
 }
 

@@ -23,8 +23,8 @@ void runStatusPass(FileList &list, bool chainsWait);
 // DuplicateName; each member leaves the ready count once. Folders are
 // compared as the disk resolves them, once per distinct folder; file names
 // exactly (letter case counts). With chainsWait, the ready entries left whose
-// new names are the old names of other ready entries then get Chain and
-// leave the ready count.
+// renames in list order would meet the old name of another ready entry still
+// there then get Chain and leave the ready count.
 void markDuplicates(FileList &list, bool chainsWait);
 
 } // namespace namenswerk

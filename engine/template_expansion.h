@@ -29,9 +29,9 @@ struct CounterRule {
 class TemplateExpander {
 public:
     TemplateExpander(const TargetTemplate &targetTemplate, CounterRule counterRule);
+    ~TemplateExpander() = default;
     // It points into itself.
-    TemplateExpander(const TemplateExpander &) = delete;
-    TemplateExpander &operator=(const TemplateExpander &) = delete;
+    Q_DISABLE_COPY_MOVE(TemplateExpander)
 
     // name and extension come in as the old name's parts (after the initial
     // replacements) and go out as the new ones; the new name part may begin
