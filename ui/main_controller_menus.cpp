@@ -105,16 +105,29 @@ void MainController::toggleUpperCase()
     list_.requestRefresh(RefreshLevel::Names);
 }
 
-void MainController::askCounterStart()
+namespace {
+
+// The counter's questions: a number in the box, "OK" or "Abbrechen".
+Request counterQuestion(const QString &title, const QString &heading, const QString &text,
+                        int number)
 {
     Request request;
-    request.title = u"Zähler-Startwert"_s;
-    request.heading = u"Startwert für Autonummerierung"_s;
-    request.text = u"Setzen Sie den Startwert für den Zähler-Token:"_s;
+    request.title = title;
+    request.heading = heading;
+    request.text = text;
     request.icon = RequestIcon::Question;
     request.buttons = OkCancel | WithNumberBox;
-    request.number = engine_.counterStart;
-    const Answer answer = requester_.ask(request);
+    request.number = number;
+    return request;
+}
+
+} // namespace
+
+void MainController::askCounterStart()
+{
+    const Answer answer = requester_.ask(
+        counterQuestion(u"Zähler-Startwert"_s, u"Startwert für Autonummerierung"_s,
+                        u"Setzen Sie den Startwert für den Zähler-Token:"_s, engine_.counterStart));
     if (answer.code == AnswerOk) {
         engine_.counterStart = answer.number;
     }
@@ -125,13 +138,10 @@ void MainController::askCounterStart()
 // not taken.
 void MainController::askCounterStep()
 {
-    Request request;
-    request.title = u"Zähler-Schrittweite"_s;
-    request.heading = u"Schrittweite für Autonummerierung"_s;
-    request.text = u"Um wie viel der Zähler von Datei zu Datei wächst (negativ: fällt):"_s;
-    request.icon = RequestIcon::Question;
-    request.buttons = OkCancel | WithNumberBox;
-    request.number = settings_.records[0].counterStep;
+    Request request =
+        counterQuestion(u"Zähler-Schrittweite"_s, u"Schrittweite für Autonummerierung"_s,
+                        u"Um wie viel der Zähler von Datei zu Datei wächst (negativ: fällt):"_s,
+                        settings_.records[0].counterStep);
     request.lowestNumber = -9999;
     const Answer answer = requester_.ask(request);
     if (answer.code == AnswerOk && answer.number != 0 &&
