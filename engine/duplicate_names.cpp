@@ -157,6 +157,22 @@ public:
         return slot;
     }
 
+    // The first ready entry whose file would get this name in this folder; -1 for none.
+    int entryTargeting(int folder, QStringView name) const
+    {
+        const std::size_t hash = qHashMulti(0, folder, name);
+        const auto hashBits = static_cast<std::uint32_t>(hash >> 32);
+        for (std::size_t at = hash & mask_; slots_[at].entry >= 0; at = (at + 1) & mask_) {
+            const Slot &slot = slots_[at];
+            const Target &other = targets_[std::size_t(slot.entry)];
+            if (slot.hashBits == hashBits && other.folder == folder &&
+                fileName(list_.at(slot.entry), other) == name) {
+                return slot.entry;
+            }
+        }
+        return -1;
+    }
+
 private:
     const FileList &list_;
     const std::vector<Target> &targets_;
@@ -168,29 +184,26 @@ private:
 // that is still there: the new name is the old name of another ready entry
 // that comes later in the list, or of an earlier one that waits itself. A
 // chain listed from its end, or a name freed earlier in the list, needs
-// nothing. Every entry that gets renamed later keeps its old name in the
-// table, so a chain is found along its whole length and a swap both ways.
-void markChains(FileList &list, DiskFolders &folders, const std::vector<Target> &targets)
+// nothing. The old names are looked up among the targets the duplicate test
+// has filed, so the pass costs no table of its own.
+void markChains(FileList &list, DiskFolders &folders, const TargetTable &table)
 {
-    QHash<std::pair<int, QStringView>, int> oldNames;
-    oldNames.reserve(list.readyCount);
+    // The ready entry whose old name each entry's target is; -1 for none.
+    std::vector<int> holder(static_cast<std::size_t>(list.count()), -1);
     for (int index = 0; index < list.count(); ++index) {
         const FileEntry &entry = list.at(index);
-        if (entry.status == EntryStatus::Ok) {
-            oldNames.insert({folders.entryFolder(entry), QStringView(entry.oldName)}, index);
+        if (entry.status != EntryStatus::Ok) {
+            continue;
+        }
+        const int targeting = table.entryTargeting(folders.entryFolder(entry), entry.oldName);
+        if (targeting >= 0 && targeting != index && list.at(targeting).status == EntryStatus::Ok) {
+            holder[std::size_t(targeting)] = index;
         }
     }
     for (int index = 0; index < list.count(); ++index) {
         FileEntry &entry = list.at(index);
-        if (entry.status != EntryStatus::Ok) {
-            continue;
-        }
-        const Target &target = targets[std::size_t(index)];
-        const auto owner = oldNames.constFind({target.folder, fileName(entry, target)});
-        if (owner == oldNames.cend() || *owner == index) {
-            continue;
-        }
-        if (*owner > index || list.at(*owner).status == EntryStatus::Chain) {
+        const int held = holder[std::size_t(index)];
+        if (held >= 0 && (held > index || list.at(held).status == EntryStatus::Chain)) {
             entry.status = EntryStatus::Chain;
             --list.readyCount;
             ++list.chainCount;
@@ -244,7 +257,7 @@ void markDuplicates(FileList &list, bool chainsWait)
         }
     }
     if (chainsWait && list.readyCount > 1) {
-        markChains(list, folders, targets);
+        markChains(list, folders, table);
     }
 }
 
