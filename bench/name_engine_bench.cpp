@@ -214,7 +214,7 @@ void duplicateTest(benchmark::State &state)
     int hashedReady = 0;
     for (auto _ : state) {
         resetStatuses();
-        hashedSeconds += timed([&] { markDuplicates(list); });
+        hashedSeconds += timed([&] { markDuplicates(list, false); });
         hashedStatuses = statuses(list);
         hashedReady = list.readyCount;
         resetStatuses();

@@ -156,13 +156,24 @@ QString pictureExplanation(QStringView content)
     return u"\t<Bild"_s + (height ? u"höhe"_s : u"breite"_s) + u"> ('"_s + example + u"')"_s;
 }
 
-QString counterExplanation(QStringView content, int counterStart)
+// The first number, and the second one when the step is not 1, so that the
+// user sees the step; a counter per folder says so.
+QString counterExplanation(QStringView content, const OverviewInputs &in)
 {
     // Widths the template itself would not take are shown unpadded.
     const int written = leadingNumber(content.mid(1)).value_or(0);
     const int width = written <= 99 ? written : 0;
-    const QString example = QString::number(counterStart).rightJustified(width, u'0');
-    return u"\t<Zähler> ('"_s + example + u"',...)"_s;
+    const auto example = [width](qint64 value) -> QString {
+        const QString digits = QString::number(value < 0 ? -value : value);
+        return u'\'' + (value < 0 ? u"-"_s : QString()) + digits.rightJustified(width, u'0') +
+               u"',"_s;
+    };
+    QString examples = example(in.counterStart);
+    if (in.counterStep != 1) {
+        examples += example(qint64(in.counterStart) + in.counterStep);
+    }
+    return u"\t<Zähler> ("_s + examples + u"..."_s +
+           (in.counterPerFolder ? u" je Ordner"_s : QString()) + u')';
 }
 
 QString dateExplanation(QStringView content, std::int64_t now)
@@ -223,7 +234,7 @@ QString explanation(QStringView token, const OverviewInputs &in)
     case u'p':
         return pictureExplanation(content);
     case u'c':
-        return counterExplanation(content, in.counterStart);
+        return counterExplanation(content, in);
     case u'd':
         return dateExplanation(content, in.now);
     case u'a':

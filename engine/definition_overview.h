@@ -20,6 +20,8 @@ struct OverviewInputs {
     QString nameGroups;      // group list of the name expression, lines split by "\n"
     QString extensionGroups; // the same for the extension expression
     int counterStart = 1;
+    int counterStep = 1;
+    bool counterPerFolder = false;
     std::int64_t now = 0; // local seconds since 1970, for the date examples
 };
 

@@ -157,6 +157,22 @@ public:
         return slot;
     }
 
+    // The first ready entry whose file would get this name in this folder; -1 for none.
+    int entryTargeting(int folder, QStringView name) const
+    {
+        const std::size_t hash = qHashMulti(0, folder, name);
+        const auto hashBits = static_cast<std::uint32_t>(hash >> 32);
+        for (std::size_t at = hash & mask_; slots_[at].entry >= 0; at = (at + 1) & mask_) {
+            const Slot &slot = slots_[at];
+            const Target &other = targets_[std::size_t(slot.entry)];
+            if (slot.hashBits == hashBits && other.folder == folder &&
+                fileName(list_.at(slot.entry), other) == name) {
+                return slot.entry;
+            }
+        }
+        return -1;
+    }
+
 private:
     const FileList &list_;
     const std::vector<Target> &targets_;
@@ -164,9 +180,40 @@ private:
     std::size_t mask_;
 };
 
+// Ready entries whose renames in list order would meet a file of the list
+// that is still there: the new name is the old name of another ready entry
+// that comes later in the list, or of an earlier one that waits itself. A
+// chain listed from its end, or a name freed earlier in the list, needs
+// nothing. The old names are looked up among the targets the duplicate test
+// has filed, so the pass costs no table of its own.
+void markChains(FileList &list, DiskFolders &folders, const TargetTable &table)
+{
+    // The ready entry whose old name each entry's target is; -1 for none.
+    std::vector<int> holder(static_cast<std::size_t>(list.count()), -1);
+    for (int index = 0; index < list.count(); ++index) {
+        const FileEntry &entry = list.at(index);
+        if (entry.status != EntryStatus::Ok) {
+            continue;
+        }
+        const int targeting = table.entryTargeting(folders.entryFolder(entry), entry.oldName);
+        if (targeting >= 0 && targeting != index && list.at(targeting).status == EntryStatus::Ok) {
+            holder[std::size_t(targeting)] = index;
+        }
+    }
+    for (int index = 0; index < list.count(); ++index) {
+        FileEntry &entry = list.at(index);
+        const int held = holder[std::size_t(index)];
+        if (held >= 0 && (held > index || list.at(held).status == EntryStatus::Chain)) {
+            entry.status = EntryStatus::Chain;
+            --list.readyCount;
+            ++list.chainCount;
+        }
+    }
+}
+
 } // namespace
 
-void markDuplicates(FileList &list)
+void markDuplicates(FileList &list, bool chainsWait)
 {
     if (list.count() < 2) {
         return;
@@ -208,6 +255,9 @@ void markDuplicates(FileList &list)
             entry.status = EntryStatus::DuplicateName;
             --list.readyCount;
         }
+    }
+    if (chainsWait && list.readyCount > 1) {
+        markChains(list, folders, table);
     }
 }
 

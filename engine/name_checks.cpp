@@ -60,9 +60,10 @@ void checkReadyEntry(FileList &list, FileEntry &entry)
 
 } // namespace
 
-void runStatusPass(FileList &list)
+void runStatusPass(FileList &list, bool chainsWait)
 {
     list.readyCount = 0;
+    list.chainCount = 0;
     list.missingCount = 0;
     list.renamedCount = 0;
     list.failedCount = 0;
@@ -75,10 +76,12 @@ void runStatusPass(FileList &list)
             ++list.renamedCount;
         } else if (entry.status == EntryStatus::RenameFailed) {
             ++list.failedCount;
+        } else if (entry.status == EntryStatus::Chain) {
+            ++list.chainCount;
         }
     }
     markOverlongNames(list);
-    markDuplicates(list);
+    markDuplicates(list, chainsWait);
 }
 
 } // namespace namenswerk

@@ -15,7 +15,9 @@ bool isValidFileName(QStringView newName);
 // Sets the final statuses and the counters of every entry: ignored entries,
 // entries ready to rename (empty, invalid, missing) and duplicates. Statuses
 // other than Ok are kept, so renamed and failed entries stay visible.
-void runStatusPass(FileList &list);
+// With chainsWait, ready entries that need "Ketten und Tausch auflösen" get
+// Chain, which the run skips.
+void runStatusPass(FileList &list, bool chainsWait);
 
 // Ready entries whose new name is longer than its folder's file system takes
 // for one name, or whose whole path is longer than a path may be, get
@@ -25,7 +27,9 @@ void markOverlongNames(FileList &list);
 // Every group of ready entries whose files would get the same path gets
 // DuplicateName; each member leaves the ready count once. Folders are
 // compared as the disk resolves them, once per distinct folder; file names
-// exactly (letter case counts).
-void markDuplicates(FileList &list);
+// exactly (letter case counts). With chainsWait, the ready entries left whose
+// renames in list order would meet the old name of another ready entry still
+// there then get Chain and leave the ready count.
+void markDuplicates(FileList &list, bool chainsWait);
 
 } // namespace namenswerk

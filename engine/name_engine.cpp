@@ -61,7 +61,7 @@ void NameEngine::refresh(FileList &list, const RenameSettings &settings)
         recomputeNames(list, settings);
     }
     if (level != RefreshLevel::None) {
-        runStatusPass(list);
+        runStatusPass(list, !settings.resolveChains);
         list.rebuildViewOrder();
     }
     summary_ = summaryText(list);

@@ -102,7 +102,8 @@ QString traceOf(const TraceInputs &inputs, const FileList &list, int index)
     QString name;
     QString extension;
     rules.split(entry, name, extension);
-    TemplateExpander expander(inputs.targetTemplate, entry.counter);
+    // Counted once from the number the entry got, whatever the rule was.
+    TemplateExpander expander(inputs.targetTemplate, CounterRule{entry.counter, 1, false});
     useFileContents(expander, inputs.targetTemplate, inputs.contents, list);
     QString trace;
     const EntryStatus status = expander.expand(entry, rules.matcher, name, extension, &trace);
@@ -120,7 +121,9 @@ void NameEngine::recomputeNames(FileList &list, const RenameSettings &settings)
     if (template_.readsPictureSizes()) {
         readUnreadPictureSizes(list);
     }
-    TemplateExpander expander(template_, counterStart);
+    TemplateExpander expander(
+        template_, CounterRule{counterStart, settings.counterStep != 0 ? settings.counterStep : 1,
+                               settings.counterPerFolder});
     useFileContents(expander, template_, FileContents{captureDates_, audioTags_}, list);
     auto inputs =
         std::make_shared<const TraceInputs>(TraceInputs{{patterns_[0], patterns_[1]},

@@ -28,14 +28,18 @@ struct RenameSettings {
     bool fileDate = false;
     // The run orders its renames so that chains and swaps within it succeed.
     bool resolveChains = false;
+    // What the counter adds from one counted entry to the next; never 0.
+    int counterStep = 1;
+    // Each folder counts on its own from the start value.
+    bool counterPerFolder = false;
 
     bool operator==(const RenameSettings &) const = default;
 
     // A record that was cleared: empty texts, every option off.
     static RenameSettings cleared()
     {
-        return {{},    false, {},    {},    {}, false, {},    {},
-                false, false, false, false, 0,  0,     false, false};
+        return {{},    false, {},    {}, {}, false, {},    {}, false,
+                false, false, false, 0,  0,  false, false, 1,  false};
     }
 };
 

@@ -63,6 +63,11 @@ QString summaryText(FileList &list)
                     plural(list.missingCount, u"en"_s, {}) % u" nicht verfügbar";
         }
     }
+    if (list.chainCount > 0) {
+        text += u", " % number(list.chainCount) % u" Datei" %
+                plural(list.chainCount, u"en warten"_s, u" wartet"_s) %
+                u" auf \"Ketten und Tausch auflösen\"";
+    }
     if (list.renamedCount > 0) {
         text += u", " % number(list.renamedCount) % u" Datei" %
                 plural(list.renamedCount, u"en"_s, {}) % u" umbenannt";

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <limits>
 #include <optional>
 
 namespace namenswerk {
@@ -36,6 +37,23 @@ void appendLastDigits(QString &out, qint64 value, int width)
     const QLatin1StringView text = decimalText(value, digits).right(width);
     out.resize(out.size() + std::max<qsizetype>(0, width - text.size()), u'0');
     out += text;
+}
+
+// A counter that runs out of the range of its number stays at the end of it.
+int steppedCounter(int counter, int step)
+{
+    return int(std::clamp<qint64>(qint64(counter) + step, std::numeric_limits<int>::min(),
+                                  std::numeric_limits<int>::max()));
+}
+
+// A counter below 0 (a negative step) keeps its sign in front of the digits
+// the width asks for: "-05" would read as a range, "-005" as a number.
+void appendCounterDigits(QString &out, int value, int width)
+{
+    if (value < 0) {
+        out += u'-';
+    }
+    appendLastDigits(out, value < 0 ? -qint64(value) : qint64(value), width);
 }
 
 void appendPictureText(QString &out, int value, int form)
@@ -111,9 +129,22 @@ QString pictureTokenText(int value, int form)
     return text;
 }
 
-TemplateExpander::TemplateExpander(const TargetTemplate &targetTemplate, int counterStart)
-    : template_(targetTemplate), counter_(counterStart - 1)
+TemplateExpander::TemplateExpander(const TargetTemplate &targetTemplate, CounterRule counterRule)
+    : template_(targetTemplate), rule_(counterRule),
+      listCounter_(steppedCounter(counterRule.start, -counterRule.step))
 {
+}
+
+void TemplateExpander::countEntry(const FileEntry &entry)
+{
+    if (rule_.perFolder) {
+        // An empty folder is the list's current folder, which no other
+        // entry names in full.
+        counter_ =
+            &folderCounters_.try_emplace(entry.folder, steppedCounter(rule_.start, -rule_.step))
+                 .first->second;
+    }
+    *counter_ = steppedCounter(*counter_, rule_.step);
 }
 
 EntryStatus TemplateExpander::expand(const FileEntry &entry, EntryMatcher &matcher, QString &name,
@@ -122,7 +153,7 @@ EntryStatus TemplateExpander::expand(const FileEntry &entry, EntryMatcher &match
     if (!matcher.matchEntry(name, extension)) {
         return EntryStatus::Filter;
     }
-    ++counter_;
+    countEntry(entry);
     counterGivenBack_ = false;
     entryTags_ = nullptr;
     if (template_.tokens().empty()) {
@@ -278,13 +309,13 @@ void TemplateExpander::appendCounter(const TemplateToken &token, const FileEntry
 {
     const int width = token.arg == 0 ? 3 : token.arg;
     if (!entry.ignored) {
-        appendLastDigits(result_, counter_, width);
+        appendCounterDigits(result_, *counter_, width);
         return;
     }
     // An ignored entry gives its number back to the next one, once however
     // many counter elements the template has.
     if (!counterGivenBack_) {
-        --counter_;
+        *counter_ = steppedCounter(*counter_, -rule_.step);
         counterGivenBack_ = true;
     }
     result_.resize(result_.size() + std::max(0, width), u'0');

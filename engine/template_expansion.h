@@ -5,20 +5,33 @@
 #include "engine/target_template.h"
 #include "model/entry_status.h"
 
+#include <QHashFunctions>
 #include <QString>
 
 #include <functional>
+#include <unordered_map>
 
 namespace namenswerk {
 
 class EntryMatcher;
 struct FileEntry;
 
+// How the counter counts: the number of the first counted entry, what it
+// adds for each further one (never 0), and whether each folder starts again.
+struct CounterRule {
+    int start = 1;
+    int step = 1;
+    bool perFolder = false;
+};
+
 // Expands a parsed template for one entry after another during one full
-// recomputation; it owns the running counter of that pass.
+// recomputation; it owns the running counters of that pass.
 class TemplateExpander {
 public:
-    TemplateExpander(const TargetTemplate &targetTemplate, int counterStart);
+    TemplateExpander(const TargetTemplate &targetTemplate, CounterRule counterRule);
+    ~TemplateExpander() = default;
+    // It points into itself.
+    Q_DISABLE_COPY_MOVE(TemplateExpander)
 
     // name and extension come in as the old name's parts (after the initial
     // replacements) and go out as the new ones; the new name part may begin
@@ -35,7 +48,7 @@ public:
     EntryStatus expand(const FileEntry &entry, EntryMatcher &matcher, QString &name,
                        QString &extension, QString *trace = nullptr);
     // The counter value of the entry expanded last.
-    int counter() const { return counter_; }
+    int counter() const { return *counter_; }
 
 private:
     void appendToken(const TemplateToken &token, const FileEntry &entry,
@@ -44,9 +57,15 @@ private:
     void appendCounter(const TemplateToken &token, const FileEntry &entry);
     void appendAudioTag(const TemplateToken &token, const FileEntry &entry, QString *trace);
     void takeParts(QString &name, QString &extension) const;
+    void countEntry(const FileEntry &entry);
 
     const TargetTemplate &template_;
-    int counter_;
+    CounterRule rule_;
+    int listCounter_;
+    // One running counter per folder, by the entry's folder text; nodes stay
+    // where they are, so counter_ may point into it.
+    std::unordered_map<QString, int> folderCounters_;
+    int *counter_ = &listCounter_; // the counter of the entry expanded last
     bool counterGivenBack_ = false;
     const AudioTags *entryTags_ = nullptr; // the current entry's, once asked for
     QString result_;                       // the expanded text of the current entry

@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(!engine.summary().isEmpty());
 
     for (const FileEntry &entry : list.entries()) {
-        FUZZ_CHECK(entry.status >= EntryStatus::None && entry.status <= EntryStatus::Unused);
+        FUZZ_CHECK(entry.status >= EntryStatus::None && entry.status <= EntryStatus::Chain);
         // Only a name that can stand on disk may be offered for renaming.
         FUZZ_CHECK(entry.status != EntryStatus::Ok || isValidFileName(entry.newName));
     }

@@ -22,6 +22,7 @@ QString statusText(EntryStatus status)
         QStringLiteral("Umbenannt"),
         QStringLiteral("Fehler beim Umbenennen"),
         QString(),
+        QStringLiteral("Kette"),
     };
     const auto index = static_cast<std::size_t>(status);
     return index < texts.size() ? texts[index] : QString();

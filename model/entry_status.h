@@ -24,9 +24,13 @@ enum class EntryStatus : std::uint8_t {
     Renamed = 12,      // renamed by the last run
     RenameFailed = 13, // the last run could not rename it
     Unused = 14,
+    // Added after the fixed table, so stored and printed numbers keep their
+    // meaning: the new name is the old name of another ready entry (a chain
+    // or a swap), which only "Ketten und Tausch auflösen" can rename.
+    Chain = 15,
 };
 
-inline constexpr int EntryStatusCount = 15;
+inline constexpr int EntryStatusCount = 16;
 
 // The text the user sees for a status.
 QString statusText(EntryStatus status);

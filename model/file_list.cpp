@@ -1,5 +1,6 @@
 #include "model/file_list.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace namenswerk {
@@ -25,6 +26,26 @@ void FileList::clear()
     currentFolder.clear();
     mixedFolders = false;
     oldNames_.release();
+}
+
+void FileList::removeEntries(std::vector<int> indexes)
+{
+    std::ranges::sort(indexes);
+    const auto [repeated, end] = std::ranges::unique(indexes);
+    indexes.erase(repeated, end);
+    std::vector<bool> removed(entries_.size());
+    for (const int index : indexes) {
+        if (index >= 0 && index < count()) {
+            removed[std::size_t(index)] = true;
+        }
+    }
+    std::size_t at = 0;
+    std::erase_if(entries_, [&](const FileEntry &) { return removed[at++]; });
+    if (entries_.empty()) {
+        clear();
+    }
+    viewOrder_.clear();
+    requestRefresh(RefreshLevel::Names);
 }
 
 void FileList::readFacts(int index, const QString &fullPath)

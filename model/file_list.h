@@ -57,12 +57,15 @@ public:
     ListFilter activeFilter = ListFilter::Off;
     ListColumn sortColumn = ListColumn::FolderMark;
     SortDirection sortDirection = SortDirection::Unsorted;
+    // "Zahlen als Zahlen sortieren": names sort with their digits by value.
+    bool naturalOrder = false;
     RefreshLevel refreshLevel = RefreshLevel::None;
 
     int readyCount = 0;
     int missingCount = 0;
     int renamedCount = 0;
     int failedCount = 0;
+    int chainCount = 0; // entries waiting for "Ketten und Tausch auflösen"
 
     // Raises the pending refresh; never lowers it.
     void requestRefresh(RefreshLevel level);
@@ -80,6 +83,9 @@ public:
     // already holds: an entry stands for one file once.
     AddedPaths addPaths(const QStringList &paths, const AddProgress &progress = {});
     void clear();
+    // Takes the entries out of the list (indexes in any order); the files
+    // stay as they are. An emptied list forgets its folder, as after clear().
+    void removeEntries(std::vector<int> indexes);
 
     void readFacts(int index, const QString &fullPath);
     // How facts are read from now on.

@@ -10,7 +10,9 @@ bool filterShows(ListFilter filter, EntryStatus status)
     case ListFilter::Renameable:
         return status == EntryStatus::Ok;
     case ListFilter::Blocked:
-        return status == EntryStatus::EmptyName || status == EntryStatus::DuplicateName;
+        // A chain is blocked like a clash of names, until the run may order it.
+        return status == EntryStatus::EmptyName || status == EntryStatus::DuplicateName ||
+               status == EntryStatus::Chain;
     case ListFilter::RenameResult:
         return status == EntryStatus::Renamed || status == EntryStatus::RenameFailed;
     case ListFilter::NotFound:

@@ -3,6 +3,7 @@
 // with equal keys may trade places exactly as users know it).
 
 #include "model/file_list.h"
+#include "model/natural_order.h"
 
 #include <utility>
 
@@ -18,6 +19,11 @@ template <typename T> int threeWay(const T &a, const T &b)
 int compareTexts(const QString &a, const QString &b)
 {
     return threeWay(QString::compare(a, b, Qt::CaseInsensitive), 0);
+}
+
+int compareNames(const QString &a, const QString &b, bool naturalOrder)
+{
+    return naturalOrder ? compareNaturally(a, b) : compareTexts(a, b);
 }
 
 } // namespace
@@ -43,9 +49,9 @@ int FileList::compareEntries(int a, int b) const
     case ListColumn::FolderMark:
         return compareTexts(x.folder, y.folder);
     case ListColumn::OldName:
-        return compareTexts(x.oldName, y.oldName);
+        return compareNames(x.oldName, y.oldName, naturalOrder);
     case ListColumn::NewName:
-        return compareTexts(x.newName, y.newName);
+        return compareNames(x.newName, y.newName, naturalOrder);
     case ListColumn::Size:
         return threeWay(x.fileSize64, y.fileSize64);
     case ListColumn::Date:

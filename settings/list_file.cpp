@@ -4,6 +4,7 @@
 #include "settings/atomic_file.h"
 #include "settings/list_file_lines.h"
 
+#include <QFile>
 #include <QStringEncoder>
 
 #include <algorithm>
@@ -84,6 +85,11 @@ qsizetype entriesListFileCannotHold(const FileList &list)
     return std::count_if(list.entries().begin(), list.entries().end(), [](const FileEntry &entry) {
         return !listFileCanHold(entry.folder + entry.oldName);
     });
+}
+
+bool forgetListFile(const QString &path)
+{
+    return QFile::remove(path);
 }
 
 bool writeListFile(const FileList &list, const QString &path, bool rememberList)

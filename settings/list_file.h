@@ -46,5 +46,8 @@ qsizetype entriesListFileCannotHold(const FileList &list);
 // Entries the file cannot hold (listFileCanHold) are left out, and with such
 // a current folder nothing is written. Returns whether the file was written.
 bool writeListFile(const FileList &list, const QString &path, bool rememberList);
+// An own list file the user emptied ("Liste leeren") is removed, so that the
+// next start begins empty too; false when it stays.
+bool forgetListFile(const QString &path);
 
 } // namespace namenswerk

@@ -24,7 +24,7 @@ enum RequestButtons : int {
     YesNoCancelDefaultNo = 99,      // the same; Enter chooses "Nein"
     YesNoCancelDefaultCancel = 100, // the same; Enter chooses "Abbrechen"
     WithCheckBox = 1024,            // " ohne weitere Fragen automatisch durchführen"
-    WithNumberBox = 2048,           // a whole number from 0 to 9999
+    WithNumberBox = 2048,           // a whole number, from 0 to 9999 unless the request says
 };
 
 // Answer codes are the character codes of capital letters; a replaced caption
@@ -40,6 +40,8 @@ struct Request {
     QString firstCaption;  // replaces the first button's caption when not empty
     QString secondCaption; // replaces the second button's caption when not empty
     int number = 0;        // initial value of the number box
+    int lowestNumber = 0;  // the number box's range
+    int highestNumber = 9999;
 };
 
 struct Answer {

@@ -7,8 +7,8 @@
 namespace namenswerk {
 
 // What the main window's rule fields hold: the five texts, the option boxes,
-// the two case modes and how a run treats chains. A profile stores exactly these; its name, whether
-// its slot is in use and the never-shown TxtFirst stay outside.
+// the two case modes, how a run treats chains and how the counter counts. A profile stores exactly
+// these; its name, whether its slot is in use and the never-shown TxtFirst stay outside.
 struct RuleInputs {
     QString regFindname;
     QString regFindext;
@@ -23,6 +23,8 @@ struct RuleInputs {
     int fileextCase = 0;
     bool fileDate = false;
     bool resolveChains = false;
+    int counterStep = 1;
+    bool counterPerFolder = false;
 
     bool operator==(const RuleInputs &) const = default;
 };

@@ -93,6 +93,12 @@ RenameSettings readRecord(const GroupReader &group)
     record.fileextCase = group.number(u"FileextCase"_s, 0) % CaseModes;
     record.fileDate = group.bit(u"FileDate"_s, false);
     record.resolveChains = group.bit(u"ResolveChains"_s, false);
+    // A step of 0 would number every file alike; such a value counts as unset.
+    record.counterStep = group.number(u"CounterStep"_s, 1);
+    if (record.counterStep == 0) {
+        record.counterStep = 1;
+    }
+    record.counterPerFolder = group.bit(u"CounterPerFolder"_s, false);
     return record;
 }
 
@@ -157,11 +163,22 @@ void writeRecord(GroupWriter &group, const RenameSettings &record, const InputLi
     group.number(u"FilenameCase"_s, record.filenameCase);
     group.number(u"FileextCase"_s, record.fileextCase);
     group.flag(u"FileDate"_s, record.fileDate);
-    // Written only when on, so that files of users who never chose it stay as they were.
+    // Written only when not the default, so that files of users who never
+    // chose them stay as they were.
     if (record.resolveChains) {
         group.flag(u"ResolveChains"_s, true);
     } else {
         group.remove(u"ResolveChains"_s);
+    }
+    if (record.counterStep != 1) {
+        group.number(u"CounterStep"_s, record.counterStep);
+    } else {
+        group.remove(u"CounterStep"_s);
+    }
+    if (record.counterPerFolder) {
+        group.flag(u"CounterPerFolder"_s, true);
+    } else {
+        group.remove(u"CounterPerFolder"_s);
     }
 }
 
@@ -174,6 +191,7 @@ void readGlobalOptions(const GroupReader &global, StoredSettings &settings)
     settings.window = parseWindow(global.raw(u"Window"_s));
     readOrder(global.number(u"Order"_s, 0), settings);
     settings.activeFilter = readFilter(global.number(u"Filter"_s, -1));
+    settings.naturalOrder = global.bit(u"NaturalOrder"_s, false);
     settings.theme = global.number(u"Theme"_s, 1) != 0;
 }
 
@@ -183,6 +201,12 @@ void writeGlobalOptions(GroupWriter &global, const StoredSettings &settings)
     global.number(u"Order"_s, static_cast<int>(settings.sortColumn) * 10 +
                                   static_cast<int>(settings.sortDirection));
     global.number(u"Filter"_s, std::max(settings.activeFilter - FirstFilter, -1));
+    // Beside the sort state, and only when on, as a newer key.
+    if (settings.naturalOrder) {
+        global.flag(u"NaturalOrder"_s, true);
+    } else {
+        global.remove(u"NaturalOrder"_s);
+    }
     global.flag(u"Upper"_s, settings.upper);
     global.flag(u"Logging"_s, settings.rememberList);
     // Counts the runs that saved, however often this run saves.

@@ -49,7 +49,8 @@ struct StoredSettings {
     WindowPlacement window;    // as stored; check fits() before using it
     ListColumn sortColumn = ListColumn::FolderMark;
     SortDirection sortDirection = SortDirection::Unsorted;
-    int activeFilter = 0; // filter menu command 130 to 135, 0 when no filter is chosen
+    bool naturalOrder = false; // names sort with their digits by value
+    int activeFilter = 0;      // filter menu command 130 to 135, 0 when no filter is chosen
     ColorTable colors = softColors();
     // Slot 0: the current settings; 1 to k: the profiles in use, in the order
     // of their groups; the slots after them are cleared.

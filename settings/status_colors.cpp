@@ -16,7 +16,7 @@ struct ColorKey {
 };
 
 // In the order the group is written.
-constexpr std::array<ColorKey, EntryStatusCount> ColorKeys{{
+constexpr std::array<ColorKey, ColorSlotCount> ColorKeys{{
     {u"Unknown", 0, 0xF0F0F0, 0xE6E7EA},
     {u"Filtered", 1, 0xFFF8F0, 0xFFF0E4},
     {u"OkIgnore", 5, 0xD8D8D8, 0xC0C0C0},
@@ -46,6 +46,14 @@ template <typename Pick> ColorTable tableOf(Pick pick)
 }
 
 } // namespace
+
+std::size_t statusColorSlot(EntryStatus status)
+{
+    // A chain clashes with a name of the list, as a duplicate does: the same
+    // colour, without a key that older settings files would lack.
+    constexpr std::size_t DuplicateSlot = 7;
+    return status == EntryStatus::Chain ? DuplicateSlot : static_cast<std::size_t>(status);
+}
 
 ColorTable softColors()
 {

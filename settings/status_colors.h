@@ -9,8 +9,13 @@
 namespace namenswerk {
 
 // Background colour of each status row (slot 14: text colour of a new name
-// that equals the old one), as 0x00BBGGRR: red in the lowest byte.
-using ColorTable = std::array<std::uint32_t, EntryStatusCount>;
+// that equals the old one), as 0x00BBGGRR: red in the lowest byte. The
+// stored keys fix the number of slots; statuses added after them borrow one.
+inline constexpr int ColorSlotCount = 15;
+using ColorTable = std::array<std::uint32_t, ColorSlotCount>;
+
+// The slot whose colour a row of the status gets, other folders aside.
+std::size_t statusColorSlot(EntryStatus status);
 
 // The soft colours that stand in for missing keys of the "Colors" group.
 ColorTable softColors();

@@ -253,6 +253,47 @@ void drawAddFolder(QPainter &p)
     addMark(p);
 }
 
+// A red minus over a sheet takes entries out of the list; a crossed-out
+// list empties it. Neither touches a file, so neither shows a bin.
+void removeMark(QPainter &p)
+{
+    p.setPen(roundPen(Qt::white, 4.5));
+    p.drawLine(QPointF(9, 11.5), QPointF(15, 11.5));
+    p.setPen(roundPen(QColor(0xc6, 0x28, 0x28), 2));
+    p.drawLine(QPointF(9, 11.5), QPointF(15, 11.5));
+}
+
+void drawRemoveEntries(QPainter &p)
+{
+    p.setPen(roundPen(QColor(0x70, 0x70, 0x70), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(2.5, 1.5, 9, 12));
+    removeMark(p);
+}
+
+void drawClearList(QPainter &p)
+{
+    p.setPen(roundPen(QColor(0x70, 0x70, 0x70), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(1.5, 1.5, 12, 13));
+    for (const qreal y : {4.5, 7.5, 10.5}) {
+        p.drawLine(QPointF(4, y), QPointF(11, y));
+    }
+    p.setPen(roundPen(QColor(0xc6, 0x28, 0x28), 2));
+    p.drawLine(QPointF(10, 9), QPointF(15, 14));
+    p.drawLine(QPointF(15, 9), QPointF(10, 14));
+}
+
+// Numbers that climb by a step.
+void drawCounterStep(QPainter &p)
+{
+    p.setPen(roundPen(QColor(0x1d, 0x4f, 0xa0), 1.5));
+    p.setBrush(QColor(0x4a, 0x8c, 0xe6));
+    p.drawRect(QRectF(1.5, 10.5, 3, 4));
+    p.drawRect(QRectF(6.5, 6.5, 3, 8));
+    p.drawRect(QRectF(11.5, 2.5, 3, 12));
+}
+
 Painting smallPainting(SmallImage image)
 {
     switch (image) {
@@ -294,6 +335,12 @@ Painting smallPainting(SmallImage image)
         return drawAddFiles;
     case SmallImage::AddFolder:
         return drawAddFolder;
+    case SmallImage::RemoveEntries:
+        return drawRemoveEntries;
+    case SmallImage::ClearList:
+        return drawClearList;
+    case SmallImage::CounterStep:
+        return drawCounterStep;
     }
     return {};
 }

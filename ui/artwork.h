@@ -28,6 +28,9 @@ enum class SmallImage : int {
     ConvertUpperCase = 91,
     AddFiles = 93,
     AddFolder = 94,
+    RemoveEntries = 95,
+    ClearList = 96,
+    CounterStep = 97,
 };
 
 // Drawn on each call (they are tiny); a null pixmap for a number without artwork.

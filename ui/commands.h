@@ -78,6 +78,11 @@ enum class Command : int {
     LastProfile = 170,
     AddFiles = 171,
     AddFolder = 172,
+    RemoveEntries = 173,
+    ClearList = 174,
+    CounterStep = 175,
+    CounterPerFolder = 176,
+    NaturalOrder = 177,
 };
 
 inline constexpr int commandNumber(Command command)

@@ -92,7 +92,7 @@ FileListModel::ColumnSpan FileListModel::updateRow(ShownRow &row, int entry) con
     const bool otherFolder = !shown.folder.isEmpty();
     const auto colorSlot = static_cast<std::uint8_t>(shown.status == EntryStatus::Ok && otherFolder
                                                          ? OtherFolderSlot
-                                                         : std::size_t(shown.status));
+                                                         : statusColorSlot(shown.status));
     if (row.entry != entry || row.colorSlot != colorSlot) {
         changed.add(0);
         changed.add(LastColumn);

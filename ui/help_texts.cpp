@@ -33,7 +33,8 @@ const std::array<Page, ShortcutPageCount> &shortcutPages()
         {u"Tastenkombinationen mit 'Strg':"_s,
          u"r\t  Auffrischen der Ausgabeliste\rw,m,n,g...\t  Sortieren der Ausgabeliste\ru\t  "
          u"Sortierung aufheben\rEnter\t  Umbenennen\r←\t  Umbenennen rückgängig machen\r"
-         u"Shift+d\t  Dateien hinzufügen\rShift+a\t  Ordner hinzufügen"_s},
+         u"Shift+d\t  Dateien hinzufügen\rShift+a\t  Ordner hinzufügen\rShift+x, Entf\t  "
+         u"Einträge entfernen\rShift+l\t  Liste leeren"_s},
     }};
     return pages;
 }
@@ -47,7 +48,8 @@ const std::array<Page, PatternReferencePageCount> &patternPages()
          u"Erweiterung\r<d...>\t  Dateidatum (%d.%m.%yy %h.%ii)\r<a...>\t  Aufnahmedatum "
          u"(Exif, Video)\r<m:...>\t  Audio-Tag (<m:artist>, <m2:track>)\r<m:x=a:b>\t  "
          u"Text je nach Tag (<m:year=:o.J.>)\r<p...>\t  Bildgröße "
-         u"(<px1>.<px3>-<py2>K)\r<c>\t  Zähler-Funktion\r\\...\\\t  in ein Verzeichnis "
+         u"(<px1>.<px3>-<py2>K)\r<c>\t  Zähler (Start, Schritt, je Ordner)\r\\...\\\t  in ein "
+         u"Verzeichnis "
          u"verschieben\r<n1=a:b>\t  Inhaltsabhängiger Text (<1=*:>)"_s},
         {u"Allgemeine Suchregeln"_s,
          u"  .\t  beliebiges Zeichen\r ?\t  null- oder einmaliges Auftreten\r +\t  ein- oder "

@@ -63,6 +63,8 @@ void HelpWindows::showDefinitionOverview(const NameEngine &engine, const RenameS
     overview.nameGroups = engine.patternRecord(0).groupList;
     overview.extensionGroups = engine.patternRecord(1).groupList;
     overview.counterStart = engine.counterStart;
+    overview.counterStep = inputs.counterStep;
+    overview.counterPerFolder = inputs.counterPerFolder;
     overview.now = platform::toLocalSeconds(QDateTime::currentSecsSinceEpoch());
     requester_.ask(definitionOverviewRequest(definitionOverview(overview, CharWidths(textFont()))));
 }

@@ -102,6 +102,8 @@ void MainController::connectControls()
     window_.button(control::ProfileButton)->installEventFilter(this);
     window_.button(control::FilterButton)->installEventFilter(this);
     window_.installEventFilter(this);
+    // Delete takes entries out only in the list: in a text field it deletes a character.
+    view->installEventFilter(this);
 }
 
 void MainController::setProfileNameAsker(ProfileNameAsker asker)
@@ -244,7 +246,7 @@ void MainController::dispatch(Command command)
         toggleRememberList();
         break;
     case C::ResolveChains:
-        toggleResolveChains();
+        toggleRuleOption(&RenameSettings::resolveChains, command);
         break;
     case C::CustomColours:
         toggleCustomColours();
@@ -267,6 +269,15 @@ void MainController::dispatch(Command command)
     case C::CounterStart:
         askCounterStart();
         break;
+    case C::CounterStep:
+        askCounterStep();
+        break;
+    case C::CounterPerFolder:
+        toggleRuleOption(&RenameSettings::counterPerFolder, command);
+        break;
+    case C::NaturalOrder:
+        toggleNaturalOrder();
+        break;
     case C::SaveProfile:
         saveProfile();
         break;
@@ -288,6 +299,12 @@ void MainController::dispatch(Command command)
         break;
     case C::AddFolder:
         addFolder();
+        break;
+    case C::RemoveEntries:
+        removeSelectedEntries();
+        break;
+    case C::ClearList:
+        clearList();
         break;
     default:
         break;

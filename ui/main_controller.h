@@ -66,6 +66,7 @@ public:
     // handed over by a later start. The list the work began with must stay
     // the list it works on to its end.
     void holdList(const std::function<void()> &work);
+    bool listHeldByAnotherCommand() const;
     // A later start of the program asked for the window.
     void raiseWindow();
 
@@ -119,6 +120,7 @@ private:
     void toggleIgnoredRow(bool moveOn);
     void storeSettingsOrToggleRow();
     void storeSettings();
+    void writeOwnListFile();
     void tellUnkeptEntries();
 
     // The five inputs and the options as a settings record and back.
@@ -136,10 +138,12 @@ private:
     void showFilterMenu();
     void showProfileMenu();
     void toggleRememberList();
-    void toggleResolveChains();
+    void toggleRuleOption(bool RenameSettings::*option, Command command);
     void toggleCustomColours();
     void toggleUpperCase();
     void askCounterStart();
+    void askCounterStep();
+    void toggleNaturalOrder();
     void openFolder();
     void showStatusLine();
     void applyColours();
@@ -150,6 +154,8 @@ private:
     QString addStartFolder() const;
     std::optional<AddedPaths> addWithProgress(const QStringList &paths, const QString &title);
     void noteAdded(const AddedPaths &added, const QString &skipped = {});
+    void removeSelectedEntries();
+    void clearList();
 
     // The rename run, undo and the profile commands.
     void renameFiles();
@@ -187,6 +193,7 @@ private:
     QString lastAddFolder_;      // where the last add dialog found its files
     bool addSubfolders_ = false; // the last choice of the folder dialog's check box
     int holds_ = 0;              // nested holds of the list; drops wait while any is open
+    bool listEmptied_ = false;   // the user took every entry out of the list
     std::optional<QStringList> pendingDrop_;
     bool patternsDirty_ = false;
     bool refreshing_ = false;

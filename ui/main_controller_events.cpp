@@ -1,9 +1,10 @@
-// Events that are no control's signal: the close box and right clicks on the
-// menu buttons. Drops and cell tips are the list view's own.
+// Events that are no control's signal: the close box, right clicks on the
+// menu buttons and Delete in the list. Drops and cell tips are the list view's own.
 
 #include "ui/main_controller.h"
 #include "ui/main_window.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -16,6 +17,14 @@ bool MainController::eventFilter(QObject *watched, QEvent *event)
             // Ending is the close command's job, whichever way it is asked for.
             event->ignore();
             execute(Command::Close);
+            return true;
+        }
+        return false;
+    }
+    if (watched == window_.fileListView() && event->type() == QEvent::KeyPress) {
+        const auto &key = static_cast<const QKeyEvent &>(*event);
+        if (key.key() == Qt::Key_Delete && key.modifiers() == Qt::NoModifier) {
+            execute(Command::RemoveEntries);
             return true;
         }
         return false;

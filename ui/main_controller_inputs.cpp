@@ -65,6 +65,7 @@ void MainController::applySettings(const StoredSettings &stored)
     engine_.upper = stored.upper;
     list_.sortColumn = stored.sortColumn;
     list_.sortDirection = stored.sortDirection;
+    list_.naturalOrder = stored.naturalOrder;
     applyColours();
     fillFilterMenu(*filterMenu_, stored.colors);
     buildSpecialMenu();
@@ -96,6 +97,7 @@ StoredSettings MainController::currentSettings() const
     stored.window = {frame.left(), frame.top(), window_.width(), window_.height()};
     stored.sortColumn = list_.sortColumn;
     stored.sortDirection = list_.sortDirection;
+    stored.naturalOrder = list_.naturalOrder;
     stored.activeFilter = chosenFilter_;
     stored.upper = engine_.upper;
     return stored;
@@ -117,7 +119,7 @@ bool MainController::saveSettings()
                     u"Die Einstellungen wurden nicht gespeichert.\rSoll es erneut versucht werden?"_s);
             } else {
                 written = writeSettings(settingsFolder_, settings_);
-                writeListFile(list_, ownListFilePath(settingsFolder_), settings_.rememberList);
+                writeOwnListFile();
             }
         }
         if (written) {
@@ -130,6 +132,16 @@ bool MainController::saveSettings()
         if (requester_.ask(*retry).code != AnswerYes) {
             return false;
         }
+    }
+}
+
+void MainController::writeOwnListFile()
+{
+    // An empty list keeps the file of the last one, unless the user emptied it.
+    if (settings_.rememberList && list_.count() == 0 && listEmptied_) {
+        forgetListFile(ownListFilePath(settingsFolder_));
+    } else {
+        writeListFile(list_, ownListFilePath(settingsFolder_), settings_.rememberList);
     }
 }
 
@@ -206,8 +218,13 @@ void MainController::applyInputs(const RenameSettings &record)
         caseList->setCurrentIndex(validCaseMode(mode));
     }
     settings_.records[0].resolveChains = record.resolveChains;
+    settings_.records[0].counterStep = record.counterStep;
+    settings_.records[0].counterPerFolder = record.counterPerFolder;
     if (QAction *item = menuItem(*specialMenu_, Command::ResolveChains)) {
         item->setChecked(record.resolveChains);
+    }
+    if (QAction *item = menuItem(*specialMenu_, Command::CounterPerFolder)) {
+        item->setChecked(record.counterPerFolder);
     }
     rememberInputs();
 }

@@ -9,6 +9,7 @@
 #include "ui/main_controller.h"
 #include "ui/main_window.h"
 #include "ui/menus.h"
+#include "ui/own_names_hint.h"
 #include "ui/wait_cursor.h"
 
 #include <QComboBox>
@@ -42,8 +43,10 @@ void MainController::setFilter(int command)
 void MainController::buildSpecialMenu()
 {
     window_.setCaseModeTexts(engine_.upper);
-    fillSpecialMenu(*specialMenu_, {settings_.theme, engine_.upper, settings_.rememberList,
-                                    settings_.records[0].resolveChains, settings_.colors});
+    const RenameSettings &record = settings_.records[0];
+    fillSpecialMenu(*specialMenu_,
+                    {settings_.theme, engine_.upper, settings_.rememberList, record.resolveChains,
+                     record.counterPerFolder, list_.naturalOrder, settings_.colors});
 }
 
 void MainController::showPopup(QMenu &menu)
@@ -72,15 +75,18 @@ void MainController::toggleRememberList()
     }
 }
 
-// A setting of the current record, as a profile keeps it, though no field shows it.
-void MainController::toggleResolveChains()
+// A setting of the current record, as a profile keeps it, though no field
+// shows it: "Ketten und Tausch auflösen" (entries waiting for it become ready
+// with it, and back) and "Zähler je Ordner neu beginnen".
+void MainController::toggleRuleOption(bool RenameSettings::*option, Command command)
 {
-    bool &resolve = settings_.records[0].resolveChains;
-    resolve = !resolve;
-    if (QAction *item = menuItem(*specialMenu_, Command::ResolveChains)) {
-        item->setChecked(resolve);
+    bool &on = settings_.records[0].*option;
+    on = !on;
+    if (QAction *item = menuItem(*specialMenu_, command)) {
+        item->setChecked(on);
     }
     markModified();
+    list_.requestRefresh(RefreshLevel::Names);
 }
 
 void MainController::toggleCustomColours()
@@ -99,20 +105,60 @@ void MainController::toggleUpperCase()
     list_.requestRefresh(RefreshLevel::Names);
 }
 
-void MainController::askCounterStart()
+namespace {
+
+// The counter's questions: a number in the box, "OK" or "Abbrechen".
+Request counterQuestion(const QString &title, const QString &heading, const QString &text,
+                        int number)
 {
     Request request;
-    request.title = u"Zähler-Startwert"_s;
-    request.heading = u"Startwert für Autonummerierung"_s;
-    request.text = u"Setzen Sie den Startwert für den Zähler-Token:"_s;
+    request.title = title;
+    request.heading = heading;
+    request.text = text;
     request.icon = RequestIcon::Question;
     request.buttons = OkCancel | WithNumberBox;
-    request.number = engine_.counterStart;
-    const Answer answer = requester_.ask(request);
+    request.number = number;
+    return request;
+}
+
+} // namespace
+
+void MainController::askCounterStart()
+{
+    const Answer answer = requester_.ask(
+        counterQuestion(u"Zähler-Startwert"_s, u"Startwert für Autonummerierung"_s,
+                        u"Setzen Sie den Startwert für den Zähler-Token:"_s, engine_.counterStart));
     if (answer.code == AnswerOk) {
         engine_.counterStart = answer.number;
     }
     list_.requestRefresh(RefreshLevel::Names);
+}
+
+// Negative steps count down; 0 would give every file the same number and is
+// not taken.
+void MainController::askCounterStep()
+{
+    Request request =
+        counterQuestion(u"Zähler-Schrittweite"_s, u"Schrittweite für Autonummerierung"_s,
+                        u"Um wie viel der Zähler von Datei zu Datei wächst (negativ: fällt):"_s,
+                        settings_.records[0].counterStep);
+    request.lowestNumber = -9999;
+    const Answer answer = requester_.ask(request);
+    if (answer.code == AnswerOk && answer.number != 0 &&
+        answer.number != settings_.records[0].counterStep) {
+        settings_.records[0].counterStep = answer.number;
+        markModified();
+        list_.requestRefresh(RefreshLevel::Names);
+    }
+}
+
+void MainController::toggleNaturalOrder()
+{
+    list_.naturalOrder = !list_.naturalOrder;
+    if (QAction *item = menuItem(*specialMenu_, Command::NaturalOrder)) {
+        item->setChecked(list_.naturalOrder);
+    }
+    list_.requestRefresh(RefreshLevel::Statuses);
 }
 
 void MainController::openFolder()
@@ -173,9 +219,7 @@ void MainController::renameFiles()
     }
     ownNamesHint_.clear();
     if (result.failedOnOwnNames > 0 && result.failedOnOwnNames == result.failed) {
-        ownNamesHint_ = u" – %1 Dateien scheiterten nur, weil ihr neuer Name der alte Name einer "
-                        u"anderen Datei dieses Laufs war: \"Ketten und Tausch auflösen\" "
-                        u"(Sonderfunktionen) ordnet solche Umbenennungen."_s.arg(result.failed);
+        ownNamesHint_ = ownNamesHint(result.failed);
     }
     if (result.journalFull) {
         requester_.ask(fullJournalMessage(settingsFolder_, result.renamed));

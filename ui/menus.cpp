@@ -143,6 +143,10 @@ void fillSpecialMenu(QMenu &menu, const SpecialMenuState &state)
             u"&Dateien hinzufügen…\tStrg+Shift+D");
     addItem(menu, Command::AddFolder, smallImage(SmallImage::AddFolder),
             u"&Ordner hinzufügen…\tStrg+Shift+A");
+    addItem(menu, Command::RemoveEntries, smallImage(SmallImage::RemoveEntries),
+            u"Einträge en&tfernen\tStrg+Shift+X");
+    addItem(menu, Command::ClearList, smallImage(SmallImage::ClearList),
+            u"&Liste leeren\tStrg+Shift+L");
     menu.addSeparator();
     addCheckItem(menu, Command::CustomColours, swatch(state.colours, OkNonexistent, Filtered),
                  u"Benutzerdefinierte &Farben\tStrg+Shift+F", state.customColours);
@@ -156,6 +160,10 @@ void fillSpecialMenu(QMenu &menu, const SpecialMenuState &state)
     }
     addItem(menu, Command::CounterStart, smallImage(SmallImage::CounterStart),
             u"Startwert für &Zähler\tStrg+Shift+Z");
+    addItem(menu, Command::CounterStep, smallImage(SmallImage::CounterStep),
+            u"&Schrittweite für Zähler");
+    addCheckItem(menu, Command::CounterPerFolder, buttonFaceSwatch(),
+                 u"Zähler je Ordner neu &beginnen", state.counterPerFolder);
     addCheckItem(menu, Command::RememberList, buttonFaceSwatch(),
                  u"&Einträge der Dateiliste merken\tStrg+Shift+E", state.rememberList);
     addCheckItem(menu, Command::ResolveChains, buttonFaceSwatch(), u"&Ketten und Tausch auflösen",
@@ -167,6 +175,8 @@ void fillSpecialMenu(QMenu &menu, const SpecialMenuState &state)
             u"Dateiliste in die Zwis&chenablage\tStrg+Shift+C");
     addItem(menu, Command::AdoptDisplayedOrder, smallImage(SmallImage::Resort),
             u"Dateiliste neu so&rtieren\tStrg+Shift+R");
+    addCheckItem(menu, Command::NaturalOrder, buttonFaceSwatch(), u"Zahlen &als Zahlen sortieren",
+                 state.naturalOrder);
     addItem(menu, Command::TakeOverNewNames, smallImage(SmallImage::TakeOverNames),
             u"'Neue Namen' über&nehmen\tStrg+Shift+N");
 }

@@ -29,6 +29,8 @@ struct SpecialMenuState {
     bool upper = false;
     bool rememberList = false;
     bool resolveChains = false;
+    bool counterPerFolder = false;
+    bool naturalOrder = false;
     ColorTable colours{};
 };
 

@@ -174,6 +174,7 @@ int RequesterDialog::layoutTexts(const Request &request)
     body_->setGeometry(left, y, width, body_->height());
     const int bodyHeight = fitLabelToText(body_, text);
 
+    numberBox_->setRange(request.lowestNumber, request.highestNumber);
     numberBox_->setValue(request.number);
     const bool withNumberBox = (request.buttons & WithNumberBox) != 0;
     numberBox_->setVisible(withNumberBox);

@@ -85,6 +85,8 @@ const ShortcutBinding bindings[] = {
     bind(CtrlShift, Qt::Key_R, C::AdoptDisplayedOrder),
     bind(CtrlShift, Qt::Key_U, C::UpperCaseSwitch),
     bind(CtrlShift, Qt::Key_Z, C::CounterStart),
+    bind(CtrlShift, Qt::Key_X, C::RemoveEntries),
+    bind(CtrlShift, Qt::Key_L, C::ClearList),
 };
 
 // The keys as the key event reports them; the keypad's Enter carries a

@@ -1,5 +1,6 @@
 #include "ui/shown_text_order.h"
 
+#include "model/natural_order.h"
 #include "ui/list_cell_text.h"
 
 #include <QLocale>
@@ -80,7 +81,7 @@ std::array<int, 5> readListDate(const QString &text)
 } // namespace
 
 int compareShownTexts(ListColumn column, const QString &a, const QString &b,
-                      SortDirection direction)
+                      SortDirection direction, bool naturalOrder)
 {
     if (a == b) {
         return 0;
@@ -99,6 +100,11 @@ int compareShownTexts(ListColumn column, const QString &a, const QString &b,
         result = dateA < dateB ? -1 : 1;
         break;
     }
+    case ListColumn::OldName:
+    case ListColumn::NewName:
+        result = naturalOrder ? compareNaturally(a, b)
+                              : sign(QString::compare(a, b, Qt::CaseInsensitive));
+        break;
     default:
         result = sign(QString::compare(a, b, Qt::CaseInsensitive));
         break;
@@ -119,7 +125,7 @@ void sortShownRows(FileList &list, ListColumn column, SortDirection direction)
     // Date texts that read alike compare as "greater" both ways, so no row is
     // ever less than the other: the pair simply keeps its order.
     std::stable_sort(rows.begin(), rows.end(), [&](const auto &x, const auto &y) {
-        return compareShownTexts(column, x.first, y.first, direction) < 0;
+        return compareShownTexts(column, x.first, y.first, direction, list.naturalOrder) < 0;
     });
     std::transform(rows.begin(), rows.end(), order.begin(),
                    [](const auto &row) { return row.second; });

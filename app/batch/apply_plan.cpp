@@ -7,11 +7,31 @@ namespace namenswerk::batch {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Entries the run left out, as it would have failed them without the option.
+void reportChains(int chained)
+{
+    printError(u"%1 of this run (status %2); --resolve-chains renames them"_s.arg(
+        chained == 1
+            ? u"1 entry was left out: its new name is the old name of another entry"_s
+            : u"%1 entries were left out: their new names are old names of other entries"_s.arg(
+                  chained),
+        QString::number(int(EntryStatus::Chain))));
+}
+
+} // namespace
+
 int applyPlan(ComputedPlan &plan, const BatchOptions &options)
 {
+    const int chained = plan.list.chainCount;
     if (plan.list.readyCount == 0) {
         // The run would still warn about extensions that no file loses.
         printPlan(plan, options.json);
+        if (chained > 0) {
+            reportChains(chained);
+            return StepFailed;
+        }
         return Success;
     }
     OptionAnswers answers(options.allowExtensionLoss, options.createFolders, options.noJournal);
@@ -53,11 +73,16 @@ int applyPlan(ComputedPlan &plan, const BatchOptions &options)
         return StepFailed;
     }
     if (result.failedOnOwnNames > 0 && result.failedOnOwnNames == result.failed) {
-        printError(
-            u"%1 entries failed only because their new names were old names of other "
-            u"entries of this run; --resolve-chains orders such renames"_s.arg(result.failed));
+        printError((result.failed == 1 ? u"1 entry failed only because its new name was the old "
+                                         u"name of another entry"_s
+                                       : u"%1 entries failed only because their new names were "
+                                         u"old names of other entries"_s.arg(result.failed)) +
+                   u" of this run; --resolve-chains orders such renames"_s);
     }
-    return result.failed > 0 || result.stopped ? StepFailed : Success;
+    if (chained > 0) {
+        reportChains(chained);
+    }
+    return result.failed > 0 || result.stopped || chained > 0 ? StepFailed : Success;
 }
 
 } // namespace namenswerk::batch

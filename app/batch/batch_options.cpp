@@ -52,6 +52,7 @@ const std::vector<SwitchOption> &switchOptions()
         {u"upper"_s, u"no-upper"_s, &RuleOverrides::upper},
         {u"touch"_s, u"no-touch"_s, &RuleOverrides::touch},
         {u"resolve-chains"_s, u"no-resolve-chains"_s, &RuleOverrides::resolveChains},
+        {u"counter-per-folder"_s, u"no-counter-per-folder"_s, &RuleOverrides::counterPerFolder},
     };
     return options;
 }
@@ -62,6 +63,7 @@ const std::vector<NumberOption> &numberOptions()
         {u"name-case"_s, &RuleOverrides::nameCase, 0, 5},
         {u"ext-case"_s, &RuleOverrides::extCase, 0, 5},
         {u"counter-start"_s, &RuleOverrides::counterStart, 0, 999999999},
+        {u"counter-step"_s, &RuleOverrides::counterStep, -999999999, 999999999},
     };
     return options;
 }
@@ -122,6 +124,9 @@ QString readOverrides(const QCommandLineParser &parser, RuleOverrides &overrides
                 .arg(option.highest);
         }
         overrides.*option.field = *value;
+    }
+    if (overrides.counterStep == 0) {
+        return u"--counter-step needs a whole number other than 0"_s;
     }
     return {};
 }
@@ -232,6 +237,10 @@ Rules (the current settings of the settings file unless changed here):
   --name-case N, --ext-case N   case mode 0 to 5
   --upper / --no-upper     capitalising modes also lower-case other letters
   --counter-start N        the number of the first counted file
+  --counter-step N         what the counter adds from file to file (not 0;
+                           negative counts down)
+  --counter-per-folder / --no-counter-per-folder
+                           each folder counts from the start number again
   --touch / --no-touch     set the file date when renaming
   --resolve-chains / --no-resolve-chains
                            order renames so that chains and swaps succeed
@@ -242,7 +251,9 @@ Output and actions:
                            as \t, \n, \r and \\, other control characters as \xHH
   --json                   the plan, or the list of --undo, as a JSON array
   --apply                  rename every file whose status is 9 (Ok), then print
-                           the plan with 12 (renamed) or 13 (failed)
+                           the plan with 12 (renamed) or 13 (failed); 15 (Kette):
+                           the new name is the old name of another file to be
+                           renamed, left out unless --resolve-chains
     --allow-extension-loss   rename even when new names lose their extensions
     --create-folders         create missing subfolders
     --no-journal             rename even where the journal that makes a killed
@@ -251,10 +262,11 @@ Output and actions:
                            path, new path, ok or failed for each recorded rename
   --help, --version
 
-Exit codes: 0 success, 1 a rename or undo step failed, the run stopped (also
-for want of room for its journal) or its record for undo could not be
-written, 2 bad usage, unreadable input, another run working with the same
-settings folder, or a lock file there that cannot be taken (nothing was done).
+Exit codes: 0 success, 1 a rename or undo step failed, files were left out
+as chains, the run stopped (also for want of room for its journal) or its
+record for undo could not be written, 2 bad usage, unreadable input, another
+run working with the same settings folder, or a lock file there that cannot be
+taken (nothing was done).
 )"_s;
 }
 

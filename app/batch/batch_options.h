@@ -11,8 +11,9 @@ namespace namenswerk::batch {
 // One rule field set from the command line; unset fields keep the stored value.
 struct RuleOverrides {
     std::optional<QString> name, ext, templateText, find, replace;
-    std::optional<bool> patternCase, namesOnly, findCase, replaceAll, upper, touch, resolveChains;
-    std::optional<int> nameCase, extCase, counterStart;
+    std::optional<bool> patternCase, namesOnly, findCase, replaceAll, upper, touch, resolveChains,
+        counterPerFolder;
+    std::optional<int> nameCase, extCase, counterStart, counterStep;
 };
 
 enum class Action { Plan, Apply, Undo };

@@ -29,6 +29,8 @@ void applyOverrides(BatchRules &rules, const RuleOverrides &o)
     setIfGiven(s.fileextCase, o.extCase);
     setIfGiven(s.fileDate, o.touch);
     setIfGiven(s.resolveChains, o.resolveChains);
+    setIfGiven(s.counterStep, o.counterStep);
+    setIfGiven(s.counterPerFolder, o.counterPerFolder);
     setIfGiven(rules.upper, o.upper);
     setIfGiven(rules.counterStart, o.counterStart);
 }

@@ -4,12 +4,14 @@
 #include "engine/name_engine.h"
 #include "engine/value_separators.h"
 #include "model/file_list.h"
+#include "model/list_reorder.h"
 #include "tests/support/audio_fixtures.h"
 #include "tests/support/exif_photo.h"
 #include "tests/support/temp_folder.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -66,6 +68,7 @@ QString readCaseMode(GuideExample &example, const QStringList &values, int &mode
 QString readOption(GuideExample &example, const QString &option)
 {
     static const QRegularExpression counterStart(u"^counter starts at (\\d+)$"_s);
+    static const QRegularExpression counterStep(u"^counter step (-?\\d+)$"_s);
     static const QRegularExpression marked(u"^file (\\d+) (ignored|missing)$"_s);
     RenameSettings &s = example.settings;
     if (option == u"patterns case-sensitive") {
@@ -80,11 +83,43 @@ QString readOption(GuideExample &example, const QString &option)
         example.upper = true;
     } else if (const auto match = counterStart.match(option); match.hasMatch()) {
         example.counterStart = match.captured(1).toInt();
+    } else if (const auto match = counterStep.match(option); match.hasMatch()) {
+        s.counterStep = match.captured(1).toInt();
+    } else if (option == u"counter per folder") {
+        s.counterPerFolder = true;
+    } else if (option == u"Ketten und Tausch auflösen") {
+        s.resolveChains = true;
+    } else if (option == u"Zahlen als Zahlen sortieren") {
+        example.naturalOrder = true;
+    } else if (option == u"list sorted by old name") {
+        example.sortedByOldName = true;
     } else if (const auto match = marked.match(option); match.hasMatch()) {
         auto &files = match.captured(2) == u"ignored" ? example.ignored : example.missing;
         files.push_back(match.captured(1).toInt() - 1);
     } else {
         return u"unknown option '%1'"_s.arg(option);
+    }
+    return {};
+}
+
+// "`001.jpg` … `100.jpg`" stands for every name from the first to the last,
+// the number counted up with the width of the first.
+QString readOldNames(GuideExample &example, const QStringList &values)
+{
+    static const QRegularExpression range(u"^(.*?)(\\d+)(.*)` … `\\1(\\d+)\\3$"_s);
+    for (const QString &value : values) {
+        const auto match = range.match(value);
+        if (!match.hasMatch()) {
+            example.oldNames.append(value);
+            continue;
+        }
+        const int width = int(match.capturedLength(2));
+        for (int number = match.captured(2).toInt(); number <= match.captured(4).toInt();
+             ++number) {
+            example.oldNames.append(match.captured(1) +
+                                    QString::number(number).rightJustified(width, u'0') +
+                                    match.captured(3));
+        }
     }
     return {};
 }
@@ -202,7 +237,7 @@ const std::map<QString, ColumnReader> &columnReaders()
         };
     };
     static const std::map<QString, ColumnReader> readers{
-        {u"Old name"_s, all(&GuideExample::oldNames)},
+        {u"Old name"_s, readOldNames},
         {u"Name pattern"_s, text(&RenameSettings::regFindname)},
         {u"Extension pattern"_s, text(&RenameSettings::regFindext)},
         {u"Template"_s, text(&RenameSettings::regReplace)},
@@ -364,6 +399,14 @@ ExampleOutcome runExample(const GuideExample &example)
     for (const int position : example.missing) {
         list.at(position).fileSize64 = FileEntry::MissingSize;
     }
+    list.naturalOrder = example.naturalOrder;
+    if (example.sortedByOldName) {
+        // Ctrl+M, then "Dateiliste neu sortieren": the counter follows the list.
+        list.sortColumn = ListColumn::OldName;
+        list.sortDirection = SortDirection::Ascending;
+        list.rebuildViewOrder();
+        adoptOrder(list, list.viewOrder());
+    }
 
     NameEngine engine;
     engine.upper = example.upper;
@@ -373,7 +416,13 @@ ExampleOutcome runExample(const GuideExample &example)
     engine.refresh(list, example.settings);
 
     ExampleOutcome outcome;
+    // In the order of the guide's files, wherever sorting has put them.
+    QHash<QString, int> byPath;
     for (int index = 0; index < list.count(); ++index) {
+        byPath.insert(list.fullPath(index), index);
+    }
+    for (const QString &name : example.oldNames) {
+        const int index = byPath.value(name.startsWith(u'/') ? name : list.currentFolder + name);
         const FileEntry &entry = list.at(index);
         // As the list shows them: a "/" from a tag as the character.
         outcome.newNames.append(withValueSeparatorsShown(entry.newName));

@@ -22,8 +22,10 @@ struct GuideExample {
     RenameSettings settings;
     bool upper = false;
     int counterStart = 1;
-    std::vector<int> ignored; // positions in oldNames
-    std::vector<int> missing; // likewise: files that do not exist
+    bool naturalOrder = false;    // "Zahlen als Zahlen sortieren"
+    bool sortedByOldName = false; // sorted by old name, and that order adopted
+    std::vector<int> ignored;     // positions in oldNames
+    std::vector<int> missing;     // likewise: files that do not exist
     // One value for all files or one per file.
     std::vector<std::int64_t> fileTimes;       // local time counted as if it were UTC
     std::vector<std::pair<int, int>> pictures; // width, height

@@ -63,6 +63,31 @@ TEST_P(DefinitionOverview, ExplainsEveryElement)
     EXPECT_EQ(definitionOverview(inputsFor(c.templateText, c.counterStart), evenWidth), c.expected);
 }
 
+// With a step the overview shows the second number too, and a counter per
+// folder says so; the plain counter reads as before.
+TEST(DefinitionOverviewCounter, ShowsTheStepAndTheRestartPerFolder)
+{
+    struct Case {
+        int start;
+        int step;
+        bool perFolder;
+        QString explanation;
+    };
+    const std::vector<Case> cases{
+        {1, 1, false, u"\t<Zähler> ('001',...)"_s},
+        {10, 10, false, u"\t<Zähler> ('010','020',...)"_s},
+        {1, -2, false, u"\t<Zähler> ('001','-001',...)"_s},
+        {1, 1, true, u"\t<Zähler> ('001',... je Ordner)"_s},
+        {5, 5, true, u"\t<Zähler> ('005','010',... je Ordner)"_s},
+    };
+    for (const Case &c : cases) {
+        OverviewInputs inputs = inputsFor(u"<c3>"_s, c.start);
+        inputs.counterStep = c.step;
+        inputs.counterPerFolder = c.perFolder;
+        EXPECT_EQ(definitionOverview(inputs, evenWidth), line(u"<c3>"_s, c.explanation));
+    }
+}
+
 const QString LongPattern = u"Urlaub_<\\d{4}>-<\\d{2}>-<\\d{2}>_<.*>"_s;
 
 INSTANTIATE_TEST_SUITE_P(

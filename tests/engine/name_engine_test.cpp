@@ -96,6 +96,12 @@ RenameSettings withCase(RenameSettings settings, int nameCase, int extensionCase
     return settings;
 }
 
+RenameSettings withExtensionPattern(RenameSettings settings, const QString &pattern)
+{
+    settings.regFindext = pattern;
+    return settings;
+}
+
 using S = EntryStatus;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -162,6 +168,32 @@ INSTANTIATE_TEST_SUITE_P(
                                  {u"a.jpg"_s},
                                  rules({}, u"\\<n>.<e>"_s),
                                  {{u"a.jpg"_s, S::Ok}}},
+                    PipelineCase{"a chain and a swap wait for the chains option",
+                                 {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s, u"x.txt"_s, u"y.txt"_s},
+                                 rules({}, u"<n=a:b><n=b:c><n=c:d><n=x:y><n=y:x>.<e>"_s),
+                                 {{u"b.txt"_s, S::Chain},
+                                  {u"c.txt"_s, S::Chain},
+                                  {u"d.txt"_s, S::Ok},
+                                  {u"y.txt"_s, S::Chain},
+                                  {u"x.txt"_s, S::Chain}}},
+                    PipelineCase{"a chain listed from its end succeeds in list order",
+                                 {u"c.txt"_s, u"b.txt"_s, u"a.txt"_s, u"y.txt"_s, u"x.txt"_s},
+                                 rules({}, u"<n=a:b><n=b:c><n=c:d><n=x:y><n=y:x>.<e>"_s),
+                                 {{u"d.txt"_s, S::Ok},
+                                  {u"c.txt"_s, S::Ok},
+                                  {u"b.txt"_s, S::Ok},
+                                  {u"x.txt"_s, S::Chain},
+                                  {u"y.txt"_s, S::Chain}}},
+                    PipelineCase{"the old name of a filtered entry makes no chain",
+                                 {u"a.txt"_s, u"b.doc"_s},
+                                 withExtensionPattern(rules({}, u"b.doc"_s), u"txt"_s),
+                                 {{u"b.doc"_s, S::Ok}, {u"b.doc"_s, S::Filter}}},
+                    PipelineCase{"the old name of a duplicate makes no chain",
+                                 {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s},
+                                 rules({}, u"<n=a:b><n=b:x><n=c:x>.<e>"_s),
+                                 {{u"b.txt"_s, S::Ok},
+                                  {u"x.txt"_s, S::DuplicateName},
+                                  {u"x.txt"_s, S::DuplicateName}}},
                     PipelineCase{"picture tokens",
                                  {u"p.png"_s},
                                  rules({}, u"<px>x<py>_<px1>.<px3>_<py2>.<e>"_s),
@@ -178,6 +210,54 @@ TEST(NameEngine, IgnoredEntriesGiveTheirCounterBack)
     EXPECT_EQ(result[1], (Outcome{u"000-000.txt"_s, S::Ignored}));
     EXPECT_EQ(result[2], (Outcome{u"002-002.txt"_s, S::Ok}));
     EXPECT_EQ(list.nameTrace(0), u"<C>=001 '-' <C>=001 '.' <E>=txt"_s);
+}
+
+struct CounterCase {
+    const char *label;
+    int start;
+    int step;
+    bool perFolder;
+    QStringList expected; // for a.txt, b.txt, c.txt of /fotos/, x.txt and y.txt of /tag2/, d.txt
+};
+
+// The counter adds its step from one counted entry to the next, in list
+// order; per folder, each folder counts on its own from the start value,
+// however the folders alternate. An ignored entry gives its number back.
+TEST(NameEngine, CounterStepsAndStartsAgainInEachFolder)
+{
+    const std::vector<CounterCase> cases{
+        {"plain", 1, 1, false, {u"01"_s, u"02"_s, u"00"_s, u"03"_s, u"04"_s, u"05"_s}},
+        {"step 10", 10, 10, false, {u"10"_s, u"20"_s, u"00"_s, u"30"_s, u"40"_s, u"50"_s}},
+        {"counting down below 0",
+         2,
+         -1,
+         false,
+         {u"02"_s, u"01"_s, u"00"_s, u"00"_s, u"-01"_s, u"-02"_s}},
+        {"per folder", 1, 1, true, {u"01"_s, u"02"_s, u"00"_s, u"01"_s, u"02"_s, u"03"_s}},
+        {"per folder with a step",
+         5,
+         5,
+         true,
+         {u"05"_s, u"10"_s, u"00"_s, u"05"_s, u"10"_s, u"15"_s}},
+    };
+    for (const CounterCase &c : cases) {
+        SCOPED_TRACE(c.label);
+        FileList list = listOf(
+            {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s, u"/tag2/x.txt"_s, u"/tag2/y.txt"_s, u"d.txt"_s});
+        list.at(2).ignored = true;
+        NameEngine engine;
+        engine.counterStart = c.start;
+        RenameSettings settings = rules({}, u"<c2>"_s);
+        settings.counterStep = c.step;
+        settings.counterPerFolder = c.perFolder;
+        QStringList names;
+        for (const Outcome &outcome : outcomes(engine, list, settings)) {
+            names.append(outcome.newName);
+        }
+        EXPECT_EQ(names, c.expected);
+        // The trace shows the number the entry got.
+        EXPECT_EQ(list.nameTrace(5), QString(u"<C>="_s + c.expected[5]));
+    }
 }
 
 // Traces are made when asked for, from the inputs of the last recomputation:
@@ -249,6 +329,36 @@ TEST(NameEngine, StatusPassKeepsRenameResultsUntilNamesAreRecomputed)
     list.requestRefresh(RefreshLevel::Names);
     engine.refresh(list, settings);
     EXPECT_EQ(list.at(0).status, S::Ok);
+}
+
+// Ready entries whose new names are old names of other ready entries would
+// fail in a run that takes the list in order; the option orders them.
+TEST(NameEngine, ChainsWaitForTheOptionAndAreCountedInEveryPass)
+{
+    NameEngine engine;
+    FileList list = listOf({u"001.txt"_s, u"002.txt"_s, u"003.txt"_s});
+    RenameSettings settings = rules({}, u"<c>.<e>"_s);
+    engine.counterStart = 2;
+    EXPECT_EQ(outcomes(engine, list, settings),
+              (std::vector<Outcome>{
+                  {u"002.txt"_s, S::Chain}, {u"003.txt"_s, S::Chain}, {u"004.txt"_s, S::Ok}}));
+    EXPECT_EQ(list.readyCount, 1);
+    EXPECT_TRUE(engine.summary().endsWith(
+        u", 1 Datei ist bereit zum Umbenennen, 2 Dateien warten auf \"Ketten und Tausch "
+        u"auflösen\"."_s))
+        << engine.summary().toStdString();
+
+    list.requestRefresh(RefreshLevel::Statuses);
+    engine.refresh(list, settings);
+    EXPECT_EQ(list.at(0).status, S::Chain);
+    EXPECT_EQ(list.chainCount, 2);
+
+    settings.resolveChains = true;
+    EXPECT_EQ(outcomes(engine, list, settings),
+              (std::vector<Outcome>{
+                  {u"002.txt"_s, S::Ok}, {u"003.txt"_s, S::Ok}, {u"004.txt"_s, S::Ok}}));
+    EXPECT_EQ(list.readyCount, 3);
+    EXPECT_EQ(list.chainCount, 0);
 }
 
 // One folder named in two spellings is one folder: entries whose files

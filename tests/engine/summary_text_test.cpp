@@ -142,7 +142,7 @@ TEST(MarkDuplicates, AgreesWithThePairwiseTest)
         }
         list.readyCount = 1000;
         FileList reference = list;
-        markDuplicates(list);
+        markDuplicates(list, false);
         markDuplicatesPairwise(reference);
         EXPECT_EQ(list.readyCount, reference.readyCount);
         for (int i = 0; i < list.count(); ++i) {

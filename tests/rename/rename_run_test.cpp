@@ -138,12 +138,12 @@ TEST(RenameRun, LeavesASettingsFileItCannotReadAlone)
     EXPECT_TRUE(QFile::exists(journalFilePath(fixture.settingsFolder.path())));
 }
 
+// The preview shows such a swap as "Kette", which the run leaves out; the
+// names come after it here, as a run meets names the preview could not tell.
 TEST(RenameRun, ASwapFailsOnBothEntriesAndKeepsThePreviousRecord)
 {
     test::RunFixture fixture;
-    fixture.addFiles({u"1_2.txt"_s, u"2_1.txt"_s});
-    fixture.settings.regFindname = u"<*>_<*>"_s;
-    fixture.compute(u"<n2>_<n1>.<e>"_s);
+    fixture.plan({{u"1_2.txt"_s, u"2_1.txt"_s}, {u"2_1.txt"_s, u"1_2.txt"_s}});
     const RecoveryRecord previous{42, u"/old/"_s, {{u"p"_s, u"q"_s}}};
     ASSERT_TRUE(writeRecoveryRecord(fixture.settingsFolder.path(), previous));
     const QByteArray settingsBefore = fixture.settingsFolder.read(u"Brindlewick.ini"_s);
@@ -233,7 +233,9 @@ void PrintTo(const ChainCase &c, std::ostream *os)
 
 class Chain : public testing::TestWithParam<ChainCase> {};
 
-// a becomes b and b becomes c: only the storage order decides.
+// a becomes b and b becomes c: only the storage order decides. With a first,
+// the preview already shows that a would meet b still there, and the run
+// leaves it out instead of failing it.
 TEST_P(Chain, WorksWhenTheLastLinkGoesFirst)
 {
     const ChainCase &c = GetParam();
@@ -255,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, Chain,
                                                    {u"b.txt"_s, u"c.txt"_s}},
                                          ChainCase{"a first",
                                                    {u"a.txt"_s, u"b.txt"_s},
-                                                   {S::RenameFailed, S::Renamed},
+                                                   {S::Chain, S::Renamed},
                                                    {u"a.txt"_s, u"c.txt"_s}}),
                          [](const testing::TestParamInfo<ChainCase> &param) {
                              return std::to_string(param.index);

@@ -339,5 +339,55 @@ TEST(SettingsFile, ResolveChainsSurvivesASaveAndAProfileRoundTrip)
     EXPECT_FALSE(readSettings(folder.path()).records[0].resolveChains);
 }
 
+// The counter's step and its restart per folder are kept like the chain
+// option: in [Global] and in each profile, and only when not the default,
+// so that a file written before them keeps its meaning and its lines.
+TEST(SettingsFile, CounterOptionsAreStoredOnlyWhenNotTheDefault)
+{
+    test::TempFolder folder;
+    StoredSettings settings = readSettings(folder.path());
+    EXPECT_EQ(settings.records[0].counterStep, 1);
+    EXPECT_FALSE(settings.records[0].counterPerFolder);
+    ASSERT_TRUE(writeSettings(folder.path(), settings));
+    EXPECT_FALSE(folder.read(FileName).contains("Counter"));
+
+    settings.records[0].counterStep = -5;
+    settings.records[0].counterPerFolder = true;
+    settings.records[1] = settings.records[0];
+    settings.records[1].name = u"Je Tag"_s;
+    settings.records[1].counterStep = 1;
+    ASSERT_TRUE(writeSettings(folder.path(), settings));
+    const QByteArray written = folder.read(FileName);
+    EXPECT_EQ(written.count("CounterStep=-5"), 1);
+    EXPECT_EQ(written.count("CounterStep="), 1);
+    EXPECT_EQ(written.count("CounterPerFolder=1"), 2);
+
+    const StoredSettings read = readSettings(folder.path());
+    EXPECT_EQ(read.records[0].counterStep, -5);
+    EXPECT_TRUE(read.records[0].counterPerFolder);
+    EXPECT_EQ(read.records[1].counterStep, 1);
+    EXPECT_TRUE(read.records[1].counterPerFolder);
+
+    // A step of 0 written by hand would give every file the same number.
+    folder.write(FileName, "[Global]\nCounterStep=0\n");
+    EXPECT_EQ(readSettings(folder.path()).records[0].counterStep, 1);
+}
+
+// Natural order is kept beside the sort state, only while it is on.
+TEST(SettingsFile, NaturalOrderIsStoredBesideTheSortOnlyWhenOn)
+{
+    test::TempFolder folder;
+    StoredSettings settings = readSettings(folder.path());
+    EXPECT_FALSE(settings.naturalOrder);
+    settings.naturalOrder = true;
+    ASSERT_TRUE(writeSettings(folder.path(), settings));
+    EXPECT_TRUE(folder.read(FileName).contains("NaturalOrder=1"));
+    EXPECT_TRUE(readSettings(folder.path()).naturalOrder);
+
+    settings.naturalOrder = false;
+    ASSERT_TRUE(writeSettings(folder.path(), settings));
+    EXPECT_FALSE(folder.read(FileName).contains("NaturalOrder"));
+}
+
 } // namespace
 } // namespace namenswerk

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -80,8 +81,31 @@ void ControllerTest::setFieldText(int number, const QString &text)
 
 void ControllerTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
+    // A closed popup menu leaves no window active on the offscreen platform;
+    // the user's desktop gives the window its activation back.
+    if (!QApplication::activeModalWidget()) {
+        QApplication::setActiveWindow(&window);
+    }
     QWidget *target = QApplication::focusWidget();
     QTest::keyClick(target ? target : &window, key, modifiers);
+}
+
+void ControllerTest::typeInSpecialMenu(const std::vector<QKeyCombination> &keys)
+{
+    controller.setPopupPresenter([](QMenu &menu, const QPoint &at) { menu.exec(at); });
+    // Tied to the window, so that a menu that never opened leaves no keys
+    // behind for the next test.
+    QTimer::singleShot(0, &window, [keys] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu) {
+            ADD_FAILURE() << "no menu is open";
+            return;
+        }
+        for (const QKeyCombination key : keys) {
+            QTest::keyClick(menu, key.key(), key.keyboardModifiers());
+        }
+    });
+    press(Qt::Key_O, Qt::ControlModifier);
 }
 
 } // namespace namenswerk::test

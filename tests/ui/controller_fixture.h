@@ -76,6 +76,9 @@ protected:
     void setFieldText(int number, const QString &text);
     // Sends keys to whatever has the focus in the window.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Opens "Sonderfunktionen" with Ctrl+O as the program shows it and
+    // types keys in it: a mnemonic letter, or arrows and Enter.
+    void typeInSpecialMenu(const std::vector<QKeyCombination> &keys);
 
     TempFolder folder;
     FileList list{readEntryFacts};

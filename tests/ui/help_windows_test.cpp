@@ -143,14 +143,16 @@ INSTANTIATE_TEST_SUITE_P(
                  u"r\t  Auffrischen der Ausgabeliste\rw,m,n,g...\t  Sortieren der "
                  u"Ausgabeliste\ru\t  Sortierung aufheben\rEnter\t  Umbenennen\r\u2190\t  "
                  u"Umbenennen rückgängig machen\rShift+d\t  Dateien hinzufügen\rShift+a\t  "
-                 u"Ordner hinzufügen"_s},
+                 u"Ordner hinzufügen\rShift+x, Entf\t  Einträge entfernen\rShift+l\t  Liste "
+                 u"leeren"_s},
         PageText{"Template", Window::Patterns, 0, Template,
                  u"<n>\t  Dateiname\r<e>\t  Dateierweiterung\r<n1>\t  Gruppe des regulären "
                  u"Ausdrucks\r\t  ('F1' zeigt verfügbare Gruppen)\r<*>\t  Dateiname und "
                  u"Erweiterung\r<d...>\t  Dateidatum (%d.%m.%yy %h.%ii)\r<a...>\t  Aufnahmedatum "
                  u"(Exif, Video)\r<m:...>\t  Audio-Tag (<m:artist>, <m2:track>)\r<m:x=a:b>\t  "
                  u"Text je nach Tag (<m:year=:o.J.>)\r<p...>\t  Bildgröße "
-                 u"(<px1>.<px3>-<py2>K)\r<c>\t  Zähler-Funktion\r\\...\\\t  in ein Verzeichnis "
+                 u"(<px1>.<px3>-<py2>K)\r<c>\t  Zähler (Start, Schritt, je Ordner)\r\\...\\\t  in "
+                 u"ein Verzeichnis "
                  u"verschieben\r<n1=a:b>\t  Inhaltsabhängiger Text (<1=*:>)"_s},
         PageText{"General", Window::Patterns, 1, General,
                  u"  .\t  beliebiges Zeichen\r ?\t  null- oder einmaliges Auftreten\r +\t  ein- "

@@ -131,7 +131,10 @@ protected:
     StatusTexts()
     {
         std::vector<test::Row> rows;
-        for (int status = 1; status < EntryStatusCount - 1; ++status) {
+        for (int status = 1; status < EntryStatusCount; ++status) {
+            if (static_cast<EntryStatus>(status) == EntryStatus::Unused) {
+                continue;
+            }
             rows.push_back({u"a.txt"_s, u"b.txt"_s, static_cast<EntryStatus>(status)});
         }
         list = test::listOf(rows);

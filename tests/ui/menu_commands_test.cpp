@@ -168,22 +168,29 @@ TEST_F(MenuCommands, TheSpecialMenuListsItsItemsInOrderWithTheirChecks)
     EXPECT_EQ(itemTexts(menu), QStringList({
                                    u"&Dateien hinzufügen…\tStrg+Shift+D"_s,
                                    u"&Ordner hinzufügen…\tStrg+Shift+A"_s,
+                                   u"Einträge en&tfernen\tStrg+Shift+X"_s,
+                                   u"&Liste leeren\tStrg+Shift+L"_s,
                                    u"-"_s,
                                    u"Benutzerdefinierte &Farben\tStrg+Shift+F"_s,
                                    u"-"_s,
                                    u"Großb&uchstaben erhalten\tStrg+Shift+U"_s,
                                    u"Startwert für &Zähler\tStrg+Shift+Z"_s,
+                                   u"&Schrittweite für Zähler"_s,
+                                   u"Zähler je Ordner neu &beginnen"_s,
                                    u"&Einträge der Dateiliste merken\tStrg+Shift+E"_s,
                                    u"&Ketten und Tausch auflösen"_s,
                                    u"-"_s,
                                    u"Dateiverzeichnis &öffnen\tStrg+Shift+O"_s,
                                    u"Dateiliste in die Zwis&chenablage\tStrg+Shift+C"_s,
                                    u"Dateiliste neu so&rtieren\tStrg+Shift+R"_s,
+                                   u"Zahlen &als Zahlen sortieren"_s,
                                    u"'Neue Namen' über&nehmen\tStrg+Shift+N"_s,
                                }));
     EXPECT_TRUE(menuItem(menu, Command::CustomColours)->isChecked());
     EXPECT_FALSE(menuItem(menu, Command::RememberList)->isChecked());
     EXPECT_FALSE(menuItem(menu, Command::ResolveChains)->isChecked());
+    EXPECT_FALSE(menuItem(menu, Command::CounterPerFolder)->isChecked());
+    EXPECT_FALSE(menuItem(menu, Command::NaturalOrder)->isChecked());
 
     press(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(controller.rememberList());

@@ -1,9 +1,11 @@
 #include "tests/ui/controller_fixture.h"
 #include "ui/control_ids.h"
 #include "ui/message_requester.h"
+#include "ui/own_names_hint.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -54,21 +56,58 @@ TEST_F(RenameCommands, CtrlEnterRenamesAndCtrlBackspaceUndoesThroughTheDialog)
 }
 
 // Renumbering by one in list order: the first file's new name is still the
-// second one's old name, so it fails, and the status line names the option
-// that would have ordered the renames.
-TEST_F(RenameCommands, ARunBlockedOnlyByItsOwnOldNamesPointsToTheChainsOption)
+// second one's old name. The preview says so before the run, the run leaves
+// that file alone instead of failing it, and "Ketten und Tausch auflösen",
+// chosen in the menu by its letter, makes it ready.
+TEST_F(RenameCommands, AShiftByOneWaitsForTheChainsOption)
 {
-    dropFiles({u"001.txt"_s, u"002.txt"_s});
+    dropFiles({u"001.txt"_s, u"002.txt"_s, u"003.txt"_s});
+    for (const QString &name : {u"001.txt"_s, u"002.txt"_s, u"003.txt"_s}) {
+        folder.write(name, name.toUtf8());
+    }
     requester.answer = {AnswerOk, false, 2};
     press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     setFieldText(control::TemplateField, u"<c>.<e>"_s);
-    ASSERT_EQ(shownNewNames(), (QStringList{u"002.txt"_s, u"003.txt"_s}));
+    ASSERT_EQ(shownNewNames(), (QStringList{u"002.txt"_s, u"003.txt"_s, u"004.txt"_s}));
+    const QString waiting = u"2 Dateien warten auf \"Ketten und Tausch auflösen\""_s;
+    EXPECT_EQ(list.at(0).status, EntryStatus::Chain);
+    EXPECT_EQ(list.at(1).status, EntryStatus::Chain);
+    EXPECT_TRUE(statusText().contains(waiting)) << statusText().toStdString();
 
     press(Qt::Key_Return, Qt::ControlModifier);
-    EXPECT_EQ(list.at(0).status, EntryStatus::RenameFailed);
-    EXPECT_EQ(list.at(1).status, EntryStatus::Renamed);
-    EXPECT_TRUE(statusText().contains(u"\"Ketten und Tausch auflösen\""_s))
-        << statusText().toStdString();
+    EXPECT_EQ(list.at(0).status, EntryStatus::Chain) << "left out, not failed";
+    EXPECT_EQ(list.at(1).status, EntryStatus::Chain);
+    EXPECT_EQ(list.at(2).status, EntryStatus::Renamed);
+    EXPECT_EQ(list.failedCount, 0);
+    EXPECT_EQ(folder.read(u"001.txt"_s), "001.txt");
+    EXPECT_TRUE(statusText().contains(waiting)) << statusText().toStdString();
+
+    typeInSpecialMenu({Qt::Key_K});
+    ASSERT_TRUE(controller.currentSettings().records[0].resolveChains);
+    EXPECT_EQ(list.at(0).status, EntryStatus::Ok);
+    EXPECT_EQ(list.at(1).status, EntryStatus::Ok);
+    EXPECT_FALSE(statusText().contains(u"warten"_s)) << statusText().toStdString();
+    press(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(folder.read(u"003.txt"_s), "002.txt");
+    EXPECT_EQ(folder.read(u"002.txt"_s), "001.txt");
+}
+
+// The hint after a run whose failures all met old names of the same run
+// (where the preview could not see it coming): in the singular for one
+// file, and whole beside a long summary in a window 1280 pixels wide.
+TEST_F(RenameCommands, TheOwnNamesHintCountsInTheSingularAndFitsTheStatusLine)
+{
+    EXPECT_TRUE(ownNamesHint(1).startsWith(u" – 1 Datei scheiterte "_s));
+    EXPECT_TRUE(ownNamesHint(99).startsWith(u" – 99 Dateien scheiterten "_s));
+    window.resize(1280, window.height());
+    QCoreApplication::processEvents();
+    const QLabel *line = window.statusLine();
+    const QString summary =
+        u"   1000 Dateien in '/home/anna/Bilder/Urlaub 2024 in "
+        u"Norwegen/.../Kamera' und anderen Verzeichnissen, 1 Datei umbenannt, 999 Dateien "
+        u"konnten nicht umbenannt werden."_s;
+    EXPECT_LE(line->fontMetrics().horizontalAdvance(summary + ownNamesHint(999)),
+              line->contentsRect().width());
 }
 
 // Undo says in the status line what it did, and a second undo of the same

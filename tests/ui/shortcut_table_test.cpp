@@ -96,6 +96,9 @@ const std::vector<KeyRow> keyTable{
     // Beyond the manual's table: adding files and a folder.
     {CtrlShift, Qt::Key_D, 171},
     {CtrlShift, Qt::Key_A, 172},
+    // Taking entries out of the list and emptying it.
+    {CtrlShift, Qt::Key_X, 173},
+    {CtrlShift, Qt::Key_L, 174},
 };
 
 class Shortcuts : public ControllerTest {

@@ -138,8 +138,8 @@ TEST_F(BatchApply, StopsBeforeLosingExtensionsUnlessAllowed)
 }
 
 // Renumbering by one: with --resolve-chains every photo moves up; without it
-// the one whose new name another photo still had fails, and the message
-// names the option.
+// the one whose new name another photo still has is left out as a chain
+// (status 15) instead of failing, and the message names the option.
 TEST_F(BatchApply, ResolveChainsRenumbersSeriesThatOverlap)
 {
     const QStringList shift = photoRules + QStringList{u"--template"_s, u"IMG_<c4>.<e>"_s};
@@ -156,8 +156,29 @@ TEST_F(BatchApply, ResolveChainsRenumbersSeriesThatOverlap)
                                       shift + QStringList{u"IMG_0002.JPG"_s, u"IMG_0003.JPG"_s});
     EXPECT_EQ(blocked.exitCode, 1);
     EXPECT_EQ(newNamesAndStatuses(blocked.out),
-              (QStringList{u"IMG_0003.JPG 13"_s, u"IMG_0004.JPG 12"_s}));
-    EXPECT_TRUE(blocked.err.contains(u"--resolve-chains"_s)) << blocked.err.toStdString();
+              (QStringList{u"IMG_0003.JPG 15"_s, u"IMG_0004.JPG 12"_s}));
+    EXPECT_TRUE(blocked.out.contains(u"\t15\tKette\n"_s)) << blocked.out.toStdString();
+    EXPECT_TRUE(blocked.err.contains(u"1 entry was left out"_s)) << blocked.err.toStdString();
+    EXPECT_TRUE(blocked.err.contains(u"--resolve-chains"_s));
+    EXPECT_EQ(files.read(u"IMG_0002.JPG"_s), contentOf(u"IMG_0001.JPG"_s)) << "left alone";
+}
+
+// A swap alone leaves nothing ready: nothing is renamed, and the exit code
+// tells that the files were not done.
+TEST_F(BatchApply, ASwapWithoutTheOptionRenamesNothing)
+{
+    const QStringList swap{u"--template"_s, u"<n=IMG_0001:IMG_0002><n=IMG_0002:IMG_0001>.<e>"_s,
+                           u"IMG_0001.JPG"_s, u"IMG_0002.JPG"_s};
+    const BatchResult waiting = batch(QStringList{u"--apply"_s} + swap);
+    EXPECT_EQ(waiting.exitCode, 1);
+    EXPECT_EQ(newNamesAndStatuses(waiting.out),
+              (QStringList{u"IMG_0002.JPG 15"_s, u"IMG_0001.JPG 15"_s}));
+    EXPECT_TRUE(waiting.err.contains(u"2 entries were left out"_s)) << waiting.err.toStdString();
+    EXPECT_EQ(filesOnDisk(), photosAndNote);
+
+    const BatchResult swapped = batch(QStringList{u"--apply"_s, u"--resolve-chains"_s} + swap);
+    ASSERT_EQ(swapped.exitCode, 0) << swapped.err.toStdString();
+    EXPECT_EQ(files.read(u"IMG_0001.JPG"_s), contentOf(u"IMG_0002.JPG"_s));
 }
 
 TEST_F(BatchApply, WithNothingReadyNothingIsAsked)

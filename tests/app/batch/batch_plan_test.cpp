@@ -206,6 +206,34 @@ TEST_F(BatchPlan, TheSummaryLineIsEscapedLikeThePlan)
     EXPECT_EQ(result.err.count(u'\n'), 1);
 }
 
+// The counter's step and its restart per folder, from the command line and
+// from the stored rules.
+TEST_F(BatchPlan, CounterStepsAndStartsAgainInEachFolder)
+{
+    files.write(u"Tag2/a.JPG"_s, "x");
+    const QStringList paths{u"IMG_0001.JPG"_s, u"Tag2/a.JPG"_s, u"IMG_0002.JPG"_s};
+    const QStringList counted{u"--template"_s, u"<c2>.<e>"_s, u"--counter-start"_s, u"5"_s};
+    const std::vector<std::pair<QStringList, QStringList>> cases{
+        {{}, {u"05.JPG 9"_s, u"06.JPG 9"_s, u"07.JPG 9"_s}},
+        {{u"--counter-step"_s, u"-2"_s}, {u"05.JPG 9"_s, u"03.JPG 9"_s, u"01.JPG 9"_s}},
+        {{u"--counter-per-folder"_s}, {u"05.JPG 9"_s, u"05.JPG 9"_s, u"06.JPG 9"_s}},
+        {{u"--counter-per-folder"_s, u"--counter-step"_s, u"10"_s},
+         {u"05.JPG 9"_s, u"05.JPG 9"_s, u"15.JPG 9"_s}},
+    };
+    for (const auto &[options, expected] : cases) {
+        const BatchResult result = plan(counted + options + paths);
+        ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_EQ(newNamesAndStatuses(result.out), expected) << options.join(u' ').toStdString();
+    }
+
+    files.write(u"cfg/Brindlewick.ini"_s, "[Global]\nCounterStep=3\nCounterPerFolder=1\n");
+    EXPECT_EQ(newNamesAndStatuses(plan(counted + paths).out),
+              (QStringList{u"05.JPG 9"_s, u"05.JPG 9"_s, u"08.JPG 9"_s}));
+    EXPECT_EQ(
+        newNamesAndStatuses(plan(counted + QStringList{u"--no-counter-per-folder"_s} + paths).out),
+        (QStringList{u"05.JPG 9"_s, u"08.JPG 9"_s, u"11.JPG 9"_s}));
+}
+
 TEST_F(BatchPlan, BadUsageAndUnreadableInputExitWithTwo)
 {
     const std::vector<QStringList> cases{
@@ -217,6 +245,8 @@ TEST_F(BatchPlan, BadUsageAndUnreadableInputExitWithTwo)
         {u"--list"_s, u"cfg"_s},
         {u"--settings"_s, u"/no/such/folder"_s, u"IMG_0001.JPG"_s},
         {u"--apply"_s, u"--undo"_s},
+        {u"--counter-step"_s, u"0"_s, u"IMG_0001.JPG"_s},
+        {u"--counter-per-folder"_s, u"--no-counter-per-folder"_s, u"IMG_0001.JPG"_s},
     };
     for (const QStringList &arguments : cases) {
         const BatchResult result = plan(arguments);
