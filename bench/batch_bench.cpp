@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch command against the tools a script would otherwise use, as whole
 // commands on one folder of photos renamed IMG_000001.JPG -> photo_000001.jpg,
 // at 10,000 and 100,000 files (and 1,000,000 with --million, which takes some

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Capture dates of 10,000 JPEGs: the first read against a plain loop that
 // reads each file's first 64 KiB, and a recomputation after a keystroke,
 // once every date is kept, against one with the file date token.

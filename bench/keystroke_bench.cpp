@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From one keystroke in "Datei&name:" to the list showing the new names:
 // the change event, the full recomputation, the model update and the
 // repaint of the visible rows, on the offscreen platform. The engine's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a remembered list costs one stat() per entry anyway; this measures
 // what the reading adds on top, against a plain stat() loop over the same
 // paths in the same run.

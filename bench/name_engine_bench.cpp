@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the rule engine costs per entry, from a large folder to far beyond any
 // real one: the full recomputation after a keystroke, the status pass after a
 // filter change, the hashed duplicate test against the pairwise one it

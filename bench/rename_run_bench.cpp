@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A rename run costs one rename per file anyway; this measures what the run
 // adds on top (journal, record, checks, facts read again, status refresh),
 // against a plain loop of renameat2() calls over the same kind of files in

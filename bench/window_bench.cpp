@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's long waits, as the user meets them on the offscreen platform:
 // Ctrl+Enter on a list of ready files until the list shows the new statuses,
 // against a plain loop of renameat2(RENAME_NOREPLACE) calls relative to the

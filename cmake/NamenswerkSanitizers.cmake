@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checked builds. Both options act on every target defined after this file is
 # included, so they must be set when the build folder is configured.
 #

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared build rules: one INTERFACE target with the project's warnings and Qt
 # defines, and a helper that turns a folder into a library of its own.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build-time helper: renders the hand-drawn application icon into the PNG
 // sizes of the hicolor icon theme, so that the SVG stays the only artwork.
 //

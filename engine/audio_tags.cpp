@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Audio tags through TagLib. The library knows the formats; this file only
 // hands it the bytes through a bounded stream, asks for the tags and never
 // for the audio properties (which would read much more of the file), and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Capture dates from the headers of photos and videos. The reader walks the
 // same bounded HeaderBytes blocks as the picture size reader: a forged offset
 // or count ends the walk, it never makes it longer. JPEG, TIFF and HEIF all

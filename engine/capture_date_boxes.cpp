@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // HEIF keeps its Exif block as an item like the pictures themselves: "iinf"
 // names each item's type, "iloc" says where its bytes are. Both are read
 // within their boxes and a forged size or offset ends the search; it never

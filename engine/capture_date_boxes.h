@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The box structure of ISO base media files (MP4, MOV, 3GP, HEIF, AVIF), as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/compiled_pattern.h"
 
 // PCRE2 picks its 16-bit API by this macro, before its header is read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The overview follows the template as typed, not as parsed: it is meant to
 // help while the template is still being written, so an element the parser
 // would reject is still shown, just without an explanation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The duplicate test of the status pass. Comparing every pair of ready
 // entries takes minutes for a large list; a hash table finds the same groups
 // in one pass.

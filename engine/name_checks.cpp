@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/name_checks.h"
 
 #include "engine/file_name_split.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The length test of the status pass: a new name the file system cannot
 // hold would only fail in the run. The limits are asked once per folder of
 // a pass; an entry costs no system call, and a name short enough for any

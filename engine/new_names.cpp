@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-entry pipeline of a full recomputation: initial replacements,
 // pattern match and template, final replacements, case, join.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/pattern_translation.h"
 
 #include "engine/compiled_pattern.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/picture_size.h"
 
 #include "engine/picture_formats.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/replace_rules.h"
 
 #include "engine/value_separators.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/summary_text.h"
 
 #include "engine/abbreviate_path.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/taglib_device_stream.h"
 
 #include <QIODevice>

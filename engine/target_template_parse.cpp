@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scanning a target template into tokens. The scanner keeps one of four
 // states and reports any character that cannot stand where it stands as an
 // error, so that a half-typed template never produces half-right names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Audio tags: TagLib over a file's bytes, through the bounded stream.
 //
 // Input: one byte that picks the file name (its extension decides which

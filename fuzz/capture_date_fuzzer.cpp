@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Capture dates: the Exif, TIFF, HEIF item and movie box reader over a file's bytes.
 //
 // Input: the file's bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rename journals: the bytes read whole, and again fed in pieces of every
 // size the first byte chooses, as the reader gets them block by block from
 // the disk; both must give the same pairs.

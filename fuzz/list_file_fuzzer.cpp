@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // List files: any bytes read as a list file, with and without a folder line,
 // into a file list whose facts come from nowhere.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Name and extension expressions as the user types them: translation into
 // PCRE syntax, compiling, and matching several names in a row with the same
 // matcher, as one recomputation does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture headers: the size reader is run over the bytes once for every kind
 // of extension, since the extension decides which formats are tried.
 //

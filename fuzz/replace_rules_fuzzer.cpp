@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Search-and-replace lists: parsing the list text and applying it to a name
 // part and an extension.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings files: the group/key document read from any bytes, every value
 // read in each stored encoding, the document written and read again, and the
 // whole settings read from a file, written back and read once more.

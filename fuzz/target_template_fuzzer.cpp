@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Target templates: parsing the template as it is typed and computing the new
 // names of a list of three files with it, through the whole pipeline
 // (replacement lists, expressions, template, case modes, status pass).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/file_facts.h"
 
 #include "model/file_entry.h"

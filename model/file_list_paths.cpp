@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a path becomes an entry: the path forms of list-file lines and drops,
 // and the rules that decide an entry's folder against the current folder.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The visible rows: entries that pass the active filter, sorted by the
 // chosen column with the list's own quicksort (not stable by design, so rows
 // with equal keys may trade places exactly as users know it).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/no_replace_rename.h"
 
 #include "platform/file_system.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rename/local_clock.h"
 
 #include "platform/file_facts.h"

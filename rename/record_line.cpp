@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rename/record_line.h"
 
 #include "settings/stored_values.h"

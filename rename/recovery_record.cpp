@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rename/recovery_record.h"
 
 #include "platform/file_system.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rename/rename_journal.h"
 
 #include "platform/regular_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rename/run_reports.h"
 
 #include "settings/settings_lock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/startup_list_choice.h"
 
 #include "settings/list_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/status_colors.h"
 
 #include "settings/stored_values.h"

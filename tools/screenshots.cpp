@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the program on a small sample list that shows every status and
 // saves pictures of the main window, its popup menus and its dialogs.
 // Usage: screenshots [folder]   (default ./screenshots)

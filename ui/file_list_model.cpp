@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/file_list_model.h"
 
 #include "engine/date_format.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help texts are part of the user interface: every tab, line break and
 // the hyphen-and-blank word breaks are shown exactly as written here.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/list_cell_text.h"
 
 #include "engine/date_format.h"

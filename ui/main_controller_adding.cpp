@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files and folders the user adds to the list through a dialog.
 
 #include "model/file_list.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Events that are no control's signal: the close box, right clicks on the
 // menu buttons and Delete in the list. Drops and cell tips are the list view's own.
 

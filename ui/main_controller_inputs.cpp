@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's inputs as settings: applying stored settings at start,
 // collecting them for the settings file, and the two remembered input states
 // behind Ctrl+Z.

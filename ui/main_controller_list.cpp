@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking entries out of the list. Only the list changes: no file is touched,
 // and the remembered list, written from the list, follows as after a drop.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The popup menus, the switches they hold and the commands that answer
 // through a dialog or the desktop.
 

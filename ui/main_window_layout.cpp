@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resize rule of the main window: the rule inputs widen in fixed shares of
 // the extra width, the buttons move right, and the list takes the rest. The
 // list's top-left corner never moves, because the hover tip relies on it.

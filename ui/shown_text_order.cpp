@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/shown_text_order.h"
 
 #include "model/natural_order.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/wrapped_text_label.h"
 
 #include "ui/text_fit.h"

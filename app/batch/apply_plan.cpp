@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/batch/batch_commands.h"
 #include "app/batch/option_answers.h"
 #include "app/batch/progress_line.h"

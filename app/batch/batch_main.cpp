@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // namenswerk-batch: the rules of Namenswerk for scripts and servers.
 
 #include "app/batch/batch_commands.h"

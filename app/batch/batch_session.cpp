@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/batch/batch_session.h"
 
 #include "app/batch/plan_output.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/batch/option_answers.h"
 
 #include "rename/run_questions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built program in a process of its own, ended the way a user ends it.
 
 #include "model/file_list.h"

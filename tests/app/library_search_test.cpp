@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built programs look for their shared libraries only in fixed places,
 // never in the folder they are started in, which is often a folder of
 // downloaded files about to be renamed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program.h"
 #include "rename/recovery_record.h"
 #include "settings/list_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // namenswerk-open turns the files a file manager hands over into the one
 // list-file argument the program takes.
 

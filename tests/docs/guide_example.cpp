@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/docs/guide_example.h"
 
 #include "engine/audio_tags.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The examples of docs/user-guide.md, run through the engine, so that the
 // guide says what the program does.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/audio_tags.h"
 #include "engine/name_engine.h"
 #include "engine/taglib_device_stream.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/capture_date.h"
 #include "engine/date_format.h"
 #include "engine/name_engine.h"

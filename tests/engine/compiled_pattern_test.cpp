@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/compiled_pattern.h"
 #include "tests/support/printers.h"
 

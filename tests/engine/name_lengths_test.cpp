@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/name_checks.h"
 #include "platform/name_limits.h"
 #include "tests/support/temp_folder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/abbreviate_path.h"
 #include "engine/name_checks.h"
 #include "engine/summary_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rename/recovery_record.h"
 #include "settings/settings_file.h"
 #include "settings/settings_lock.h"

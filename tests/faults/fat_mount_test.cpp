@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renames on a real FAT file system mounted through FUSE, where the program
 // has neither a replace-refusing rename nor hard links, and where letter case
 // does not count.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rename/recovery_record.h"
 #include "rename/undo_last_run.h"
 #include "settings/settings_file.h"

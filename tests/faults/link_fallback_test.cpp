@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/no_replace_rename.h"
 #include "tests/faults/disk_manifest.h"
 #include "tests/support/temp_folder.h"

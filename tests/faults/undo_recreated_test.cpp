@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/faults/disk_manifest.h"
 #include "tests/rename/run_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rename/interrupted_run.h"
 #include "rename/recovery_record.h"
 #include "rename/rename_journal.h"

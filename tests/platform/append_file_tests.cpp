@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/append_file.h"
 #include "tests/faults/file_size_limit.h"
 #include "tests/support/temp_folder.h"

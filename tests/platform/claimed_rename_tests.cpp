@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The third way of a move that must not replace: where neither a
 // replace-refusing rename nor a hard link is to be had, the target name is
 // claimed with an empty file of the move's own, and the file is moved onto it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/folder_lock.h"
 #include "tests/support/holding_child.h"
 #include "tests/support/temp_folder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A move whose target name leads to the file itself: a name differing only
 // in letter case where case does not count, or a second hard link.
 

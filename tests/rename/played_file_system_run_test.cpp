@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole runs on file systems this machine does not have, played through the
 // system calls of the renames; undo then works on the real disk.
 

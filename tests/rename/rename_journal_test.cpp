@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/file_facts.h"
 #include "rename/interrupted_run.h"
 #include "rename/recovery_record.h"

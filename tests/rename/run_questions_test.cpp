@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rename/run_questions.h"
 #include "settings/settings_file.h"
 #include "tests/rename/printers.h"

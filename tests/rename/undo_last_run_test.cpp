@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/abbreviate_path.h"
 #include "rename/age_phrase.h"
 #include "rename/local_clock.h"

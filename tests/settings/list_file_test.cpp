@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/file_list.h"
 #include "settings/list_file.h"
 #include "tests/support/temp_folder.h"

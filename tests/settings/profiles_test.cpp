@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/profile_questions.h"
 #include "settings/profiles.h"
 #include "settings/settings_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point of the widget tests: a real QApplication on the offscreen
 // platform, so the tests type into real widgets without a display.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/name_engine.h"
 #include "model/file_list.h"
 #include "tests/support/printers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/printers.h"
 #include "tests/ui/list_fixture.h"
 #include "ui/file_list_model.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paths handed over by a later start while a question of the rename run is
 // open: the run goes on with the list the user confirmed, and the new paths
 // become the list once the run has ended.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the help texts look in the requester window in the font in use: every
 // page's columns line up, authored lines stay whole and nothing trails.
 #include "engine/definition_overview.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // In the font in use, the texts that the rule's pixel widths were too narrow
 // for are shown whole: the case lists' entries, the date box's caption and
 // every status text of the list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The questions of saving a profile, asked in the real profile window and
 // the real requester, as the user meets them.
 #include "tests/ui/controller_fixture.h"

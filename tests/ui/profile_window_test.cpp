@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/profiles.h"
 #include "tests/support/scripted_requester.h"
 #include "ui/profile_window.h"

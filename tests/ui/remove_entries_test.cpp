@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/list_file.h"
 #include "tests/ui/controller_fixture.h"
 

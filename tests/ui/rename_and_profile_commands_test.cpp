@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/controller_fixture.h"
 #include "ui/control_ids.h"
 #include "ui/message_requester.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/app/batch/batch_run.h"
 #include "tests/support/audio_fixtures.h"
 #include "tests/support/printers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renames "file_NNNN.dat" to "renamed_file_NNNN.dat" for the given count of
 // files in a folder, with the journal in a settings folder, and is meant to
 // be killed before it is done. With "rotate", each file takes the name of the
