@@ -44,7 +44,7 @@ TEST(NameLengths, NamesAndPathsTooLongForTheDiskAreInvalid)
         list.at(list.count() - 1).newName = c.newName;
         list.at(list.count() - 1).status = EntryStatus::Ok;
     }
-    runStatusPass(list);
+    runStatusPass(list, false);
     int ready = 0;
     for (int index = 0; index < list.count(); ++index) {
         EXPECT_EQ(list.at(index).status, cases[index].status) << cases[index].what;
