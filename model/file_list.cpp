@@ -29,11 +29,8 @@ void FileList::clear()
     oldNames_.release();
 }
 
-void FileList::removeEntries(std::vector<int> indexes)
+void FileList::removeEntries(const std::vector<int> &indexes)
 {
-    std::ranges::sort(indexes);
-    const auto [repeated, end] = std::ranges::unique(indexes);
-    indexes.erase(repeated, end);
     std::vector<bool> removed(entries_.size());
     for (const int index : indexes) {
         if (index >= 0 && index < count()) {

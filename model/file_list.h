@@ -86,7 +86,7 @@ public:
     void clear();
     // Takes the entries out of the list (indexes in any order); the files
     // stay as they are. An emptied list forgets its folder, as after clear().
-    void removeEntries(std::vector<int> indexes);
+    void removeEntries(const std::vector<int> &indexes);
 
     void readFacts(int index, const QString &fullPath);
     // How facts are read from now on.
