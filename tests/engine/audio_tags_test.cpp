@@ -124,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"OggVorbis", u"a.ogg"_s, test::oggVorbis, S::XiphComment},
                     FormatCase{"M4a", u"a.m4a"_s, test::m4a, S::Mp4},
                     FormatCase{"MonkeysAudio", u"a.ape"_s, test::monkeysAudio, S::Ape},
-                    FormatCase{"WavPack", u"a.wv"_s, test::wavPack, S::Ape}),
+                    FormatCase{"WavPack", u"a.wv"_s, test::wavPack, S::Ape},
+                    FormatCase{"Musepack", u"a.mpc"_s, test::musepack, S::Ape}),
     [](const testing::TestParamInfo<FormatCase> &info) { return std::string(info.param.label); });
 
 // --- Fields with several values, numbers of a total -------------------------
@@ -240,6 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
         StartTagCase{"MonkeysAudio", u"a.ape"_s,
                      test::id3v2Tag(waterloo, 4) + test::monkeysAudio({}), waterlooFromId3v2},
         StartTagCase{"WavPack", u"a.wv"_s, test::id3v2Tag(waterloo, 3) + test::wavPack({}),
+                     waterlooFromId3v2},
+        StartTagCase{"Musepack", u"a.mpc"_s, test::id3v2Tag(waterloo, 4) + test::musepack({}),
                      waterlooFromId3v2},
         StartTagCase{"FlacWithEmptyComment", u"a.flac"_s,
                      test::id3v2Tag(waterloo, 4) + test::flacWithVorbisComment({}),

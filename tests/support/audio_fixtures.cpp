@@ -228,6 +228,15 @@ QByteArray wavPack(const TagFields &tags)
     return tags.empty() ? file : file + apeTag(tags);
 }
 
+QByteArray musepack(const TagFields &tags)
+{
+    // The magic, then a stream header packet: key, size, and what the tag
+    // reader never looks at.
+    QByteArray file = QByteArray("MPCK") + "SH" + '\x20' + QByteArray(29, '\0');
+    file += QByteArray(32, '\x55');
+    return tags.empty() ? file : file + apeTag(tags);
+}
+
 QByteArray mp3WithId3v1(const TagFields &tags)
 {
     const auto fixed = [&tags](const char *field, int width) -> QByteArray {

@@ -42,5 +42,7 @@ QByteArray apeTag(const TagFields &tags);
 QByteArray monkeysAudio(const TagFields &tags);
 // A WavPack block, then the APE tag unless no tags are given.
 QByteArray wavPack(const TagFields &tags);
+// A Musepack (SV8) stream start, then the APE tag unless no tags are given.
+QByteArray musepack(const TagFields &tags);
 
 } // namespace namenswerk::test
