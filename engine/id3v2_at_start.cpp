@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/id3v2_at_start.h"
 
-#include "engine/id3v2_extended_header.h"
+#include "engine/id3v2_tag_repair.h"
 #include "engine/taglib_stream_file.h"
 
 #include <QByteArray>
@@ -27,7 +27,7 @@ Id3v2AtStart::Id3v2AtStart(TagLib::File &file) : file_(file)
     file_.seek(0);
     const TagLib::ByteVector header = file_.readBlock(Id3v2HeaderSize);
     tagSize_ = id3v2TagSize(viewOf(header));
-    needsRepair_ = hasId3v2ExtendedHeader(viewOf(header));
+    needsRepair_ = id3v2TagNeedsRepair(viewOf(header));
 }
 
 Id3v2AtStart::~Id3v2AtStart() = default;
@@ -52,7 +52,7 @@ void Id3v2AtStart::read()
             static_cast<long>(std::min<qsizetype>(tagSize_, std::max(0L, file_.length())));
         file_.seek(0);
         const TagLib::ByteVector tag = file_.readBlock(static_cast<unsigned long>(size));
-        const QByteArray repaired = id3v2WithoutExtendedHeader(viewOf(tag));
+        const QByteArray repaired = repairedId3v2Tag(viewOf(tag));
         if (!repaired.isEmpty()) {
             repairedBytes_ = std::make_unique<TagLib::ByteVectorStream>(TagLib::ByteVector(
                 repaired.constData(), static_cast<unsigned int>(repaired.size())));

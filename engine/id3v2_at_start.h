@@ -17,7 +17,7 @@ namespace namenswerk {
 
 // The ID3v2 tag at the very start of a file. TagLib 1.13 does not look for
 // one in APE, WavPack and Musepack files, and where it does, it loses frames
-// of a tag with an extended header (see id3v2_extended_header.h). All bytes
+// of a tag with an extended header or a footer (see id3v2_tag_repair.h). All bytes
 // are read through the file's own stream, within its budget.
 class Id3v2AtStart {
 public:

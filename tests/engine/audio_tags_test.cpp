@@ -234,7 +234,7 @@ const std::vector<Expected> waterlooFromId3v2{{F::Artist, u"ABBA"_s, S::Id3v2},
 
 // The fixtures put the track frame last, without padding: it ends exactly
 // where the tag ends, which is where TagLib 1.13 loses a frame behind an
-// extended header.
+// extended header or before a footer.
 INSTANTIATE_TEST_SUITE_P(
     , StartId3v2Tags,
     testing::Values(
@@ -264,6 +264,10 @@ INSTANTIATE_TEST_SUITE_P(
         StartTagCase{"Id3v23ExtendedHeaderMp3", u"a.mp3"_s,
                      test::withExtendedHeader(test::id3v2Tag(waterloo, 3)) +
                          test::mp3WithId3v2({}, 3).mid(10),
+                     waterlooFromId3v2},
+        StartTagCase{"Id3v24FooterMp3", u"a.mp3"_s,
+                     test::withFooter(test::id3v2Tag(waterloo, 4)) +
+                         test::mp3WithId3v2({}, 4).mid(10),
                      waterlooFromId3v2},
         StartTagCase{"ExtendedHeaderFlac", u"a.flac"_s,
                      test::withExtendedHeader(test::id3v2Tag(waterloo, 4)) +

@@ -186,6 +186,13 @@ QByteArray withExtendedHeader(const QByteArray &id3v2Tag)
     return tag;
 }
 
+QByteArray withFooter(const QByteArray &id3v2Tag)
+{
+    QByteArray tag = id3v2Tag;
+    tag[5] = static_cast<char>(tag.at(5) | 0x10);
+    return tag + "3DI" + tag.mid(3, 7);
+}
+
 QByteArray mp3WithId3v2(const TagFields &tags, int version)
 {
     return id3v2Tag(tags, version) + mpegFrames();

@@ -23,6 +23,9 @@ QByteArray id3v2Tag(const TagFields &tags, int version);
 // count themselves in version 4, ten that do not in version 3), its flag
 // set and the tag's size grown to match.
 QByteArray withExtendedHeader(const QByteArray &id3v2Tag);
+// A version 4 tag with a footer: its flag set and the header's copy behind
+// the frames.
+QByteArray withFooter(const QByteArray &id3v2Tag);
 // Two MPEG audio frames behind an ID3v2 tag.
 QByteArray mp3WithId3v2(const TagFields &tags, int version);
 // Two MPEG audio frames followed by an ID3v1.1 tag (Latin-1, fixed widths;
