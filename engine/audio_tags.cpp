@@ -9,6 +9,7 @@
 #include "engine/audio_tags.h"
 
 #include "engine/id3v2_at_start.h"
+#include "engine/tag_structure_checks.h"
 #include "engine/tag_values.h"
 #include "engine/taglib_device_stream.h"
 #include "platform/regular_file.h"
@@ -191,6 +192,9 @@ AudioTags audioTagsFromDevice(QIODevice &device, const QString &fileName)
     // The library is written to survive broken files; whatever it might still
     // throw (memory, most likely) costs this file its tags and nothing else.
     try {
+        if (mp4AtomsNestTooDeep(device) || asfCountsExceedTheirObjects(device)) {
+            return {};
+        }
         TagLibDeviceStream stream(device, QFile::encodeName(fileName), MaxTagBytesRead);
         const TagLib::FileRef file(&stream, false);
         if (file.isNull() || file.file() == nullptr || !file.file()->isValid()) {

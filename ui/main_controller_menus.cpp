@@ -21,8 +21,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTreeView>
 #include <QUrl>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -52,6 +55,10 @@ void MainController::buildSpecialMenu()
 
 void MainController::showPopup(QMenu &menu)
 {
+    // An open menu works with no entry, so the command that opened it lets
+    // go of the list: the command chosen in it holds the list as if its key
+    // had been pressed.
+    const QScopedValueRollback released(holds_, std::max(holds_ - 1, 0));
     presentPopup_(menu, QCursor::pos());
 }
 
