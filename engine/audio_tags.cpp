@@ -2,11 +2,15 @@
 // Audio tags through TagLib. The library knows the formats; this file only
 // hands it the bytes through a bounded stream, asks for the tags and never
 // for the audio properties (which would read much more of the file), and
-// turns what it finds into plain texts with the tag each came from.
+// turns what it finds into plain texts with the tag each came from. Where
+// TagLib 1.13 misses an ID3v2 tag at the start of a file, or loses frames
+// of one, Id3v2AtStart reads it.
 
 #include "engine/audio_tags.h"
 
+#include "engine/id3v2_at_start.h"
 #include "engine/tag_structure_checks.h"
+#include "engine/tag_values.h"
 #include "engine/taglib_device_stream.h"
 #include "platform/regular_file.h"
 
@@ -65,24 +69,36 @@ AudioTagSource sourceOf(TagLib::Tag *tag)
     return AudioTagSource::Other;
 }
 
-// Formats that may carry several kinds of tag at once; one kind or a merged
-// view otherwise.
-template <typename File> TagList apeAndId3v1(File *file)
+// TagLib reads an ID3v2 tag at the start of these formats itself, but may
+// lose frames of it; the repaired reading takes its place then.
+TagLib::Tag *startId3v2(TagLib::ID3v2::Tag *libraryReading, Id3v2AtStart &start)
 {
-    return {{file->APETag(), AudioTagSource::Ape}, {file->ID3v1Tag(), AudioTagSource::Id3v1}};
+    return start.needsRepair() ? start.tag() : libraryReading;
 }
 
-TagList tagsOf(TagLib::File &file)
+// The formats whose own tag is APE: an ID3v2 tag at the start, which TagLib
+// does not look for there, fills what the APE tag lacks, before ID3v1 with
+// its short fixed fields.
+template <typename File> TagList apeFirst(File *file, Id3v2AtStart &start)
+{
+    return {{file->APETag(), AudioTagSource::Ape},
+            {start.tag(), AudioTagSource::Id3v2},
+            {file->ID3v1Tag(), AudioTagSource::Id3v1}};
+}
+
+// Formats that may carry several kinds of tag at once; one kind or a merged
+// view otherwise.
+TagList tagsOf(TagLib::File &file, Id3v2AtStart &start)
 {
     using namespace TagLib;
     if (auto *mpeg = dynamic_cast<MPEG::File *>(&file)) {
-        return {{mpeg->ID3v2Tag(), AudioTagSource::Id3v2},
+        return {{startId3v2(mpeg->ID3v2Tag(), start), AudioTagSource::Id3v2},
                 {mpeg->APETag(), AudioTagSource::Ape},
                 {mpeg->ID3v1Tag(), AudioTagSource::Id3v1}};
     }
     if (auto *flac = dynamic_cast<FLAC::File *>(&file)) {
         return {{flac->xiphComment(), AudioTagSource::XiphComment},
-                {flac->ID3v2Tag(), AudioTagSource::Id3v2},
+                {startId3v2(flac->ID3v2Tag(), start), AudioTagSource::Id3v2},
                 {flac->ID3v1Tag(), AudioTagSource::Id3v1}};
     }
     if (auto *wav = dynamic_cast<RIFF::WAV::File *>(&file)) {
@@ -90,74 +106,34 @@ TagList tagsOf(TagLib::File &file)
                 {wav->InfoTag(), AudioTagSource::RiffInfo}};
     }
     if (auto *tta = dynamic_cast<TrueAudio::File *>(&file)) {
-        return {{tta->ID3v2Tag(), AudioTagSource::Id3v2}, {tta->ID3v1Tag(), AudioTagSource::Id3v1}};
+        return {{startId3v2(tta->ID3v2Tag(), start), AudioTagSource::Id3v2},
+                {tta->ID3v1Tag(), AudioTagSource::Id3v1}};
     }
     if (auto *ape = dynamic_cast<APE::File *>(&file)) {
-        return apeAndId3v1(ape);
+        return apeFirst(ape, start);
     }
     if (auto *wavPack = dynamic_cast<WavPack::File *>(&file)) {
-        return apeAndId3v1(wavPack);
+        return apeFirst(wavPack, start);
     }
     if (auto *mpc = dynamic_cast<MPC::File *>(&file)) {
-        return apeAndId3v1(mpc);
+        return apeFirst(mpc, start);
     }
     return {{file.tag(), sourceOf(file.tag())}};
-}
-
-QString text(const TagLib::String &value)
-{
-    QString result = QString::fromStdString(value.to8Bit(true));
-    if (result.size() > MaxTagValueLength) {
-        qsizetype kept = MaxTagValueLength;
-        if (result.at(kept - 1).isHighSurrogate()) {
-            --kept; // never half of a pair
-        }
-        result.truncate(kept);
-    }
-    return result;
-}
-
-// Numbers the tag does not hold are 0 there.
-QString number(unsigned int value)
-{
-    return value == 0 ? QString() : QString::number(value);
-}
-
-QString fieldValue(TagLib::Tag &tag, AudioTagField field)
-{
-    switch (field) {
-    case AudioTagField::Artist:
-        return text(tag.artist());
-    case AudioTagField::Title:
-        return text(tag.title());
-    case AudioTagField::Album:
-        return text(tag.album());
-    case AudioTagField::Year:
-        return number(tag.year());
-    case AudioTagField::Track:
-        return number(tag.track());
-    case AudioTagField::Genre:
-        return text(tag.genre());
-    case AudioTagField::Comment:
-        return text(tag.comment());
-    }
-    return {};
 }
 
 AudioTags tagsFromList(const TagList &tags)
 {
     AudioTags result;
-    for (int index = 0; index < AudioTagFieldCount; ++index) {
-        const auto field = static_cast<AudioTagField>(index);
-        for (const auto &[tag, source] : tags) {
-            if (tag == nullptr) {
-                continue;
-            }
-            QString value = fieldValue(*tag, field);
-            if (!value.isEmpty()) {
-                result.values[index] = std::move(value);
+    for (const auto &[tag, source] : tags) {
+        if (tag == nullptr) {
+            continue;
+        }
+        // Field by field: the first tag that has a value gives it.
+        std::array<QString, AudioTagFieldCount> values = tagFieldValues(*tag);
+        for (int index = 0; index < AudioTagFieldCount; ++index) {
+            if (result.values[index].isEmpty() && !values[index].isEmpty()) {
+                result.values[index] = std::move(values[index]);
                 result.sources[index] = source;
-                break;
             }
         }
     }
@@ -224,7 +200,8 @@ AudioTags audioTagsFromDevice(QIODevice &device, const QString &fileName)
         if (file.isNull() || file.file() == nullptr || !file.file()->isValid()) {
             return {};
         }
-        return tagsFromList(tagsOf(*file.file()));
+        Id3v2AtStart start(*file.file());
+        return tagsFromList(tagsOf(*file.file(), start));
     } catch (...) {
         return {};
     }

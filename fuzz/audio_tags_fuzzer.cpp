@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Audio tags: TagLib over a file's bytes, through the bounded stream.
+// Audio tags: TagLib over a file's bytes, through the bounded stream, and
+// our own reading of an ID3v2 tag at the start of the file.
 //
 // Input: one byte that picks the file name (its extension decides which
 // format is tried first), then the file's bytes.
 
 #include "engine/audio_tags.h"
+#include "engine/id3v2_tag_repair.h"
 #include "fuzz/fuzz_check.h"
 
 #include <QBuffer>
@@ -41,5 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(tags.value(field).size() <= MaxTagValueLength);
         FUZZ_CHECK(tags.value(field).isEmpty() == (tags.source(field) == AudioTagSource::None));
     }
+    // The copy of an ID3v2 tag handed to TagLib is never longer than the
+    // bytes it came from, and its header counts it exactly.
+    const QByteArray repaired = repairedId3v2Tag(bytes);
+    FUZZ_CHECK(repaired.size() <= bytes.size());
+    FUZZ_CHECK(repaired.isEmpty() ||
+               (!id3v2TagNeedsRepair(repaired) && id3v2TagSize(repaired) == repaired.size()));
     return 0;
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/audio_tags.h"
+#include "engine/id3v2_at_start.h"
 #include "engine/name_engine.h"
 #include "engine/taglib_device_stream.h"
+#include "engine/taglib_stream_file.h"
 #include "engine/value_separators.h"
 #include "tests/engine/folder_engine.h"
 #include "tests/support/audio_fixtures.h"
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <taglib/id3v2tag.h>
 
 namespace namenswerk {
 
@@ -119,8 +122,205 @@ INSTANTIATE_TEST_SUITE_P(
                                S::Id3v2},
                     FormatCase{"Flac", u"a.flac"_s, test::flacWithVorbisComment, S::XiphComment},
                     FormatCase{"OggVorbis", u"a.ogg"_s, test::oggVorbis, S::XiphComment},
-                    FormatCase{"M4a", u"a.m4a"_s, test::m4a, S::Mp4}),
+                    FormatCase{"M4a", u"a.m4a"_s, test::m4a, S::Mp4},
+                    FormatCase{"MonkeysAudio", u"a.ape"_s, test::monkeysAudio, S::Ape},
+                    FormatCase{"WavPack", u"a.wv"_s, test::wavPack, S::Ape},
+                    FormatCase{"Musepack", u"a.mpc"_s, test::musepack, S::Ape}),
     [](const testing::TestParamInfo<FormatCase> &info) { return std::string(info.param.label); });
+
+// --- Fields with several values, numbers of a total -------------------------
+
+struct ValueCase {
+    const char *label;
+    QString fileName;
+    QByteArray bytes;
+    AudioTagField field;
+    QString expected;
+};
+
+void PrintTo(const ValueCase &c, std::ostream *out)
+{
+    *out << c.label;
+}
+
+class AudioTagValues : public testing::TestWithParam<ValueCase> {};
+
+TEST_P(AudioTagValues, AreFormedForTheName)
+{
+    const ValueCase &c = GetParam();
+    EXPECT_EQ(readBytes(c.bytes, c.fileName).value(c.field), c.expected);
+}
+
+const QString twoArtists = u"piman\0jzig"_s;
+
+INSTANTIATE_TEST_SUITE_P(
+    , AudioTagValues,
+    testing::Values(
+        // Several values are joined by a comma, never by a blank (which reads
+        // as one value) nor by " / " (which would make a folder).
+        ValueCase{
+            "FlacFields", u"a.flac"_s,
+            test::flacWithVorbisComment({{u"artist"_s, u"piman"_s}, {u"artist"_s, u"jzig"_s}}),
+            F::Artist, u"piman, jzig"_s},
+        ValueCase{"OggFields", u"a.ogg"_s,
+                  test::oggVorbis({{u"genre"_s, u"Rock"_s}, {u"genre"_s, u"Pop"_s}}), F::Genre,
+                  u"Rock, Pop"_s},
+        ValueCase{"Id3v24Frame", u"a.mp3"_s, test::mp3WithId3v2({{u"artist"_s, twoArtists}}, 4),
+                  F::Artist, u"piman, jzig"_s},
+        ValueCase{"Id3v23Frame", u"a.mp3"_s, test::mp3WithId3v2({{u"title"_s, twoArtists}}, 3),
+                  F::Title, u"piman, jzig"_s},
+        ValueCase{"ApeItem", u"a.ape"_s, test::monkeysAudio({{u"album"_s, twoArtists}}), F::Album,
+                  u"piman, jzig"_s},
+        // Empty and repeated values add nothing.
+        ValueCase{"RepeatedAndEmpty", u"a.flac"_s,
+                  test::flacWithVorbisComment({{u"artist"_s, u"piman"_s},
+                                               {u"artist"_s, QString()},
+                                               {u"artist"_s, u"piman"_s},
+                                               {u"artist"_s, u"jzig"_s}}),
+                  F::Artist, u"piman, jzig"_s},
+        ValueCase{"GenreNumberAndName", u"a.mp3"_s,
+                  test::mp3WithId3v2({{u"genre"_s, u"13\0Pop"_s}}, 4), F::Genre, u"Pop"_s},
+        ValueCase{"GenreNumbers", u"a.mp3"_s, test::mp3WithId3v2({{u"genre"_s, u"17\0Pop"_s}}, 4),
+                  F::Genre, u"Rock, Pop"_s},
+        // A track of a total gives the track.
+        ValueCase{"Id3v24TrackOfTotal", u"a.mp3"_s,
+                  test::mp3WithId3v2({{u"track"_s, u"3/12"_s}}, 4), F::Track, u"3"_s},
+        ValueCase{"Id3v23TrackOfTotal", u"a.mp3"_s,
+                  test::mp3WithId3v2({{u"track"_s, u"03/12"_s}}, 3), F::Track, u"3"_s},
+        ValueCase{"VorbisTrackOfTotal", u"a.flac"_s,
+                  test::flacWithVorbisComment({{u"track"_s, u"3/12"_s}}), F::Track, u"3"_s},
+        ValueCase{"ApeTrackOfTotal", u"a.wv"_s, test::wavPack({{u"track"_s, u"12/12"_s}}), F::Track,
+                  u"12"_s}),
+    [](const testing::TestParamInfo<ValueCase> &info) { return std::string(info.param.label); });
+
+// --- An ID3v2 tag at the start of the file -----------------------------------
+
+struct Expected {
+    AudioTagField field;
+    QString value;
+    AudioTagSource source;
+};
+
+struct StartTagCase {
+    const char *label;
+    QString fileName;
+    QByteArray bytes;
+    std::vector<Expected> expected;
+};
+
+void PrintTo(const StartTagCase &c, std::ostream *out)
+{
+    *out << c.label;
+}
+
+class StartId3v2Tags : public testing::TestWithParam<StartTagCase> {};
+
+TEST_P(StartId3v2Tags, GivesWhatTheFormatsOwnTagLacks)
+{
+    const StartTagCase &c = GetParam();
+    const AudioTags tags = readBytes(c.bytes, c.fileName);
+    for (const Expected &e : c.expected) {
+        const std::string field = audioTagFieldName(e.field).toString().toStdString();
+        EXPECT_EQ(tags.value(e.field), e.value) << field;
+        EXPECT_EQ(tags.source(e.field), e.source) << field;
+    }
+}
+
+const TagFields waterloo{
+    {u"artist"_s, u"ABBA"_s}, {u"title"_s, u"Waterloo"_s}, {u"track"_s, u"3"_s}};
+const std::vector<Expected> waterlooFromId3v2{{F::Artist, u"ABBA"_s, S::Id3v2},
+                                              {F::Title, u"Waterloo"_s, S::Id3v2},
+                                              {F::Track, u"3"_s, S::Id3v2}};
+
+// The fixtures put the track frame last, without padding: it ends exactly
+// where the tag ends, which is where TagLib 1.13 loses a frame behind an
+// extended header or before a footer.
+INSTANTIATE_TEST_SUITE_P(
+    , StartId3v2Tags,
+    testing::Values(
+        StartTagCase{"MonkeysAudio", u"a.ape"_s,
+                     test::id3v2Tag(waterloo, 4) + test::monkeysAudio({}), waterlooFromId3v2},
+        StartTagCase{"WavPack", u"a.wv"_s, test::id3v2Tag(waterloo, 3) + test::wavPack({}),
+                     waterlooFromId3v2},
+        StartTagCase{"Musepack", u"a.mpc"_s, test::id3v2Tag(waterloo, 4) + test::musepack({}),
+                     waterlooFromId3v2},
+        StartTagCase{"FlacWithEmptyComment", u"a.flac"_s,
+                     test::id3v2Tag(waterloo, 4) + test::flacWithVorbisComment({}),
+                     waterlooFromId3v2},
+        StartTagCase{"ApeTagFirst",
+                     u"a.ape"_s,
+                     test::id3v2Tag({{u"title"_s, u"Alt"_s}, {u"artist"_s, u"ABBA"_s}}, 4) +
+                         test::monkeysAudio({{u"title"_s, u"Neu"_s}}),
+                     {{F::Title, u"Neu"_s, S::Ape}, {F::Artist, u"ABBA"_s, S::Id3v2}}},
+        StartTagCase{"VorbisCommentFirst",
+                     u"a.flac"_s,
+                     test::id3v2Tag({{u"title"_s, u"Alt"_s}, {u"artist"_s, u"ABBA"_s}}, 3) +
+                         test::flacWithVorbisComment({{u"title"_s, u"Neu"_s}}),
+                     {{F::Title, u"Neu"_s, S::XiphComment}, {F::Artist, u"ABBA"_s, S::Id3v2}}},
+        StartTagCase{"Id3v24ExtendedHeaderMp3", u"a.mp3"_s,
+                     test::withExtendedHeader(test::id3v2Tag(waterloo, 4)) +
+                         test::mp3WithId3v2({}, 4).mid(10),
+                     waterlooFromId3v2},
+        StartTagCase{"Id3v23ExtendedHeaderMp3", u"a.mp3"_s,
+                     test::withExtendedHeader(test::id3v2Tag(waterloo, 3)) +
+                         test::mp3WithId3v2({}, 3).mid(10),
+                     waterlooFromId3v2},
+        StartTagCase{"Id3v24FooterMp3", u"a.mp3"_s,
+                     test::withFooter(test::id3v2Tag(waterloo, 4)) +
+                         test::mp3WithId3v2({}, 4).mid(10),
+                     waterlooFromId3v2},
+        StartTagCase{"ExtendedHeaderFlac", u"a.flac"_s,
+                     test::withExtendedHeader(test::id3v2Tag(waterloo, 4)) +
+                         test::flacWithVorbisComment({}),
+                     waterlooFromId3v2},
+        StartTagCase{"ExtendedHeaderMonkeysAudio", u"a.ape"_s,
+                     test::withExtendedHeader(test::id3v2Tag(waterloo, 4)) + test::monkeysAudio({}),
+                     waterlooFromId3v2},
+        StartTagCase{"ExtendedHeaderWavPack", u"a.wv"_s,
+                     test::withExtendedHeader(test::id3v2Tag(waterloo, 3)) + test::wavPack({}),
+                     waterlooFromId3v2}),
+    [](const testing::TestParamInfo<StartTagCase> &info) { return std::string(info.param.label); });
+
+// Every cut and every damaged byte of a tag with an extended header, which
+// is read again apart from the library.
+TEST(Id3v2AtStart, SurvivesTruncatedAndDamagedExtendedHeaders)
+{
+    for (const auto &[name, whole] : std::initializer_list<std::pair<QString, QByteArray>>{
+             {u"a.ape"_s,
+              test::withExtendedHeader(test::id3v2Tag(fullSet, 4)) + test::monkeysAudio({})},
+             {u"a.mp3"_s, test::withExtendedHeader(test::id3v2Tag(fullSet, 3)) +
+                              test::mp3WithId3v2({}, 3).mid(10)}}) {
+        for (qsizetype length = 0; length < whole.size(); ++length) {
+            readBytes(whole.left(length), name);
+        }
+        for (qsizetype at = 0; at < 40; ++at) {
+            QByteArray damaged = whole;
+            damaged[at] = static_cast<char>(~damaged[at]);
+            readBytes(damaged, name);
+        }
+    }
+}
+
+// The tag is read through the file's stream: with a budget too small for
+// all of it, its last frame is not there, whatever the tag's size says.
+TEST(Id3v2AtStart, ReadsWithinTheStreamsBudget)
+{
+    const QByteArray tag = test::withExtendedHeader(test::id3v2Tag(waterloo, 4));
+    QBuffer buffer;
+    buffer.setData(tag + test::monkeysAudio({}));
+    buffer.open(QIODevice::ReadOnly);
+    // The header is read once to look, and again with the whole tag.
+    const std::int64_t enough = 10 + tag.size();
+    for (const std::int64_t budget : {std::int64_t{0}, std::int64_t{10}, enough - 1, enough}) {
+        TagLibDeviceStream stream(buffer, "a.ape", budget);
+        TagLibStreamFile file(&stream);
+        Id3v2AtStart start(file);
+        EXPECT_TRUE(budget < 10 || start.needsRepair()) << budget;
+        const TagLib::ID3v2::Tag *read = start.tag();
+        EXPECT_LE(stream.bytesRead(), budget);
+        EXPECT_EQ(read != nullptr && read->track() == 3, budget == enough) << budget;
+    }
+}
 
 TEST(AudioTags, ReadsId3v1WithItsGenreNumber)
 {
@@ -197,6 +397,15 @@ TEST(AudioTags, LongValuesAreCutFarBeyondAnyName)
     const QString longTitle(5000, u'x');
     const AudioTags tags = readBytes(test::mp3WithId3v2({{u"title"_s, longTitle}}, 4), u"a.mp3"_s);
     EXPECT_EQ(tags.value(F::Title), longTitle.left(MaxTagValueLength));
+    // So are many values joined.
+    TagFields artists;
+    for (int index = 0; index < 5000; ++index) {
+        artists.emplace_back(u"artist"_s, QString::number(index));
+    }
+    const QString joined =
+        readBytes(test::flacWithVorbisComment(artists), u"a.flac"_s).value(F::Artist);
+    EXPECT_EQ(joined.size(), MaxTagValueLength);
+    EXPECT_TRUE(joined.startsWith(u"0, 1, 2, "_s));
 }
 
 TEST(AudioTags, FieldNamesInAnyCase)
@@ -289,6 +498,16 @@ TEST(AudioTagTokens, TraceShowsValueAndSource)
     EXPECT_EQ(
         music.list.nameTrace(0),
         u"<M:artist>=Nena (Vorbis-Kommentar) <M:album>= (kein Tag) <M:album?>=- '.' <E>=flac"_s);
+}
+
+TEST(AudioTagTokens, SeveralValuesAndTrackOfTotalMakeOneName)
+{
+    Music music(u"<m2:track> <m:artist>.<e>"_s);
+    music.add(u"a.flac"_s,
+              test::flacWithVorbisComment(
+                  {{u"artist"_s, u"piman"_s}, {u"artist"_s, u"jzig"_s}, {u"track"_s, u"3/12"_s}}));
+    EXPECT_EQ(music.names(), QStringList{u"03 piman, jzig.flac"_s});
+    EXPECT_EQ(music.list.at(0).status, EntryStatus::Ok);
 }
 
 TEST(AudioTagTokens, SeparatorsInTagsStayCharactersOfTheName)

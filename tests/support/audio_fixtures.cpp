@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/audio_fixtures.h"
 
+#include <QStringList>
 #include <QtEndian>
 
 #include <map>
@@ -57,10 +58,17 @@ QByteArray id3v2Text(const QString &value, int version)
     if (version == 4) {
         return '\3' + value.toUtf8();
     }
-    QByteArray text("\1\xFF\xFE", 3); // UTF-16 with a little-endian byte order mark
-    for (const QChar c : value) {
-        text.append(static_cast<char>(c.unicode() & 0xFF));
-        text.append(static_cast<char>(c.unicode() >> 8));
+    // UTF-16 with a little-endian byte order mark before each value.
+    QByteArray text(1, '\1');
+    for (const QString &part : value.split(QChar(0))) {
+        if (text.size() > 1) {
+            text.append(QByteArray(2, '\0'));
+        }
+        text.append("\xFF\xFE", 2);
+        for (const QChar c : part) {
+            text.append(static_cast<char>(c.unicode() & 0xFF));
+            text.append(static_cast<char>(c.unicode() >> 8));
+        }
     }
     return text;
 }
@@ -137,7 +145,7 @@ QByteArray mp4Item(const QByteArray &type, const QString &field, const QString &
 
 } // namespace
 
-QByteArray mp3WithId3v2(const TagFields &tags, int version)
+QByteArray id3v2Tag(const TagFields &tags, int version)
 {
     const std::map<QString, QByteArray> frames{
         {QStringLiteral("artist"), "TPE1"},
@@ -161,7 +169,79 @@ QByteArray mp3WithId3v2(const TagFields &tags, int version)
     }
     const QByteArray header = QByteArray("ID3") + static_cast<char>(version) + '\0' + '\0' +
                               syncSafe(static_cast<quint32>(body.size()));
-    return header + body + mpegFrames();
+    return header + body;
+}
+
+QByteArray withExtendedHeader(const QByteArray &id3v2Tag)
+{
+    const bool version4 = id3v2Tag.at(3) == 4;
+    // Version 4: size, one byte of flags, no flag set. Version 3: size, two
+    // bytes of flags, four of padding size.
+    const QByteArray extended =
+        version4 ? syncSafe(6) + QByteArray("\1\0", 2) : be32(6) + QByteArray(6, '\0');
+    const qsizetype frames = id3v2Tag.size() - 10;
+    QByteArray tag = id3v2Tag.left(10) + extended + id3v2Tag.mid(10);
+    tag[5] = static_cast<char>(tag.at(5) | 0x40);
+    tag.replace(6, 4, syncSafe(static_cast<quint32>(frames + extended.size())));
+    return tag;
+}
+
+QByteArray withFooter(const QByteArray &id3v2Tag)
+{
+    QByteArray tag = id3v2Tag;
+    tag[5] = static_cast<char>(tag.at(5) | 0x10);
+    return tag + "3DI" + tag.mid(3, 7);
+}
+
+QByteArray mp3WithId3v2(const TagFields &tags, int version)
+{
+    return id3v2Tag(tags, version) + mpegFrames();
+}
+
+QByteArray apeTag(const TagFields &tags)
+{
+    static const std::map<QString, QByteArray> keys{
+        {QStringLiteral("artist"), "Artist"},   {QStringLiteral("title"), "Title"},
+        {QStringLiteral("album"), "Album"},     {QStringLiteral("year"), "Year"},
+        {QStringLiteral("track"), "Track"},     {QStringLiteral("genre"), "Genre"},
+        {QStringLiteral("comment"), "Comment"},
+    };
+    QByteArray items;
+    for (const auto &[field, value] : tags) {
+        const QByteArray text = value.toUtf8();
+        items += le32(static_cast<quint32>(text.size())) + le32(0) + keys.at(field) + '\0' + text;
+    }
+    // Version 2000, the size of items and footer, the item count, flags
+    // saying there is no header, eight reserved bytes.
+    const QByteArray footer =
+        QByteArray("APETAGEX") + le32(2000) + le32(static_cast<quint32>(items.size() + 32)) +
+        le32(static_cast<quint32>(tags.size())) + le32(0) + QByteArray(8, '\0');
+    return items + footer;
+}
+
+QByteArray monkeysAudio(const TagFields &tags)
+{
+    // Descriptor of version 3.99 (52 bytes), header (24 bytes), some audio.
+    QByteArray file = QByteArray("MAC ") + "\x96\x0F" + QByteArray(46, '\0') + QByteArray(24, '\0');
+    file += QByteArray(64, '\x55');
+    return tags.empty() ? file : file + apeTag(tags);
+}
+
+QByteArray wavPack(const TagFields &tags)
+{
+    // A 32-byte block header of version 4.10 and its 32 bytes of data.
+    QByteArray file = QByteArray("wvpk") + le32(24 + 32) + "\x10\x04" + QByteArray(22, '\0');
+    file += QByteArray(32, '\x55');
+    return tags.empty() ? file : file + apeTag(tags);
+}
+
+QByteArray musepack(const TagFields &tags)
+{
+    // The magic, then a stream header packet: key, size, and what the tag
+    // reader never looks at.
+    QByteArray file = QByteArray("MPCK") + "SH" + '\x20' + QByteArray(29, '\0');
+    file += QByteArray(32, '\x55');
+    return tags.empty() ? file : file + apeTag(tags);
 }
 
 QByteArray mp3WithId3v1(const TagFields &tags)
