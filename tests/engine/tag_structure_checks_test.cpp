@@ -85,23 +85,44 @@ QByteArray asfFile(const QList<QByteArray> &objects)
                      little<quint32>(objects.size() + 2) + QByteArray("\x01\x02", 2) + children);
 }
 
+// Padding in front makes a file too large to be searched whole.
+QByteArray padding(qsizetype size)
+{
+    return asfObject("0102030405060708090a0b0c0d0e0f10", QByteArray(size, '\0'));
+}
+
 TEST(TagStructureChecks, AsfListsMustHoldTheEntriesTheyCount)
 {
-    const AudioTags real = readBytes(asfFile({contentDescription(u"Lied"_s),
-                                              extendedContent(1, u"WM/AlbumTitle"_s, u"Platte"_s)}),
-                                     u"a.wma"_s);
-    EXPECT_EQ(real.value(AudioTagField::Title), u"Lied"_s);
-    EXPECT_EQ(real.value(AudioTagField::Album), u"Platte"_s);
+    for (const qsizetype padded : {qsizetype(0), qsizetype(2) * 1024 * 1024}) {
+        SCOPED_TRACE(padded);
+        const AudioTags real =
+            readBytes(asfFile({padding(padded), contentDescription(u"Lied"_s),
+                               extendedContent(1, u"WM/AlbumTitle"_s, u"Platte"_s)}),
+                      u"a.wma"_s);
+        EXPECT_EQ(real.value(AudioTagField::Title), u"Lied"_s);
+        EXPECT_EQ(real.value(AudioTagField::Album), u"Platte"_s);
 
-    const QByteArray forgedLists[] = {
-        extendedContent(65535, u"WM/AlbumTitle"_s, u"Platte"_s),
-        headerExtension(emptyMetadataList(65535)),
-    };
-    for (const QByteArray &forged : forgedLists) {
-        const AudioTags tags =
-            readBytes(asfFile({contentDescription(u"Lied"_s), forged}), u"a.wma"_s);
-        EXPECT_EQ(tags.value(AudioTagField::Title), QString());
+        const QByteArray forgedLists[] = {
+            extendedContent(65535, u"WM/AlbumTitle"_s, u"Platte"_s),
+            headerExtension(emptyMetadataList(65535)),
+        };
+        for (const QByteArray &forged : forgedLists) {
+            const AudioTags tags = readBytes(
+                asfFile({padding(padded), contentDescription(u"Lied"_s), forged}), u"a.wma"_s);
+            EXPECT_EQ(tags.value(AudioTagField::Title), QString());
+        }
     }
+}
+
+// The library reads a list from where its object begins, whatever size the
+// object gives itself.
+TEST(TagStructureChecks, AsfListWithAnUnusableSizeIsStillCounted)
+{
+    QByteArray forged = extendedContent(65535, u"WM/AlbumTitle"_s, u"Platte"_s);
+    forged.replace(16, 8, QByteArray::fromHex("ca000000ffffffff"));
+    EXPECT_EQ(readBytes(asfFile({contentDescription(u"Lied"_s), forged}), u"a.wma"_s)
+                  .value(AudioTagField::Title),
+              QString());
 }
 
 // --- MP4 ---------------------------------------------------------------------
