@@ -65,12 +65,12 @@ std::int64_t smallestEntry(QByteArrayView guid)
 bool countTooLarge(HeaderBytes &bytes, std::int64_t offset, std::int64_t fileEnd,
                    std::int64_t entry)
 {
-    const std::int64_t countAt = offset + ObjectHeaderSize;
-    if (!bytes.has(countAt, CountSize)) {
+    const std::int64_t listStart = offset + ObjectHeaderSize;
+    if (!bytes.has(listStart, CountSize)) {
         return false; // an empty read: the library counts 0
     }
-    const std::int64_t count = bytes.u16(countAt, ByteOrder::Little);
-    return count * entry > fileEnd - (countAt + CountSize);
+    const std::int64_t count = bytes.u16(listStart, ByteOrder::Little);
+    return count * entry > fileEnd - (listStart + CountSize);
 }
 
 bool anyListOverfull(const QByteArray &file)

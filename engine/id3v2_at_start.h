@@ -26,6 +26,8 @@ public:
     ~Id3v2AtStart();
     Id3v2AtStart(const Id3v2AtStart &) = delete;
     Id3v2AtStart &operator=(const Id3v2AtStart &) = delete;
+    Id3v2AtStart(Id3v2AtStart &&) = delete;
+    Id3v2AtStart &operator=(Id3v2AtStart &&) = delete;
 
     // Whether TagLib's own reading of the tag would lose frames.
     bool needsRepair() const { return needsRepair_; }

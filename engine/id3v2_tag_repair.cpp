@@ -96,7 +96,7 @@ std::optional<qsizetype> extendedHeaderLength(int version, QByteArrayView frames
     } else {
         // A plain number that leaves out its own four bytes: 6, or 10 with
         // a checksum.
-        const quint32 rest = qFromBigEndian<quint32>(frames.data());
+        const auto rest = qFromBigEndian<quint32>(frames.data());
         if (rest == 6 || rest == 10) {
             length = rest + 4;
         }
