@@ -16,15 +16,11 @@ struct MetadataKind {
     int (*field)(const TemplateToken &token);
 };
 
-int audioTagFieldIndex(const TemplateToken &token)
-{
-    return static_cast<int>(audioTagFieldOf(token));
-}
-
 // Capture dates are not among them: a file without one takes its
-// modification date, and its status says so.
+// modification date, and its status says so. A new kind joins with its row.
 constexpr std::array MetadataKinds{
-    MetadataKind{TemplateToken::AudioTag, TemplateToken::AudioTagCondition, audioTagFieldIndex},
+    MetadataKind{TemplateToken::AudioTag, TemplateToken::AudioTagCondition,
+                 [](const TemplateToken &token) { return int(audioTagFieldOf(token)); }},
 };
 
 const MetadataKind *metadataKindOf(TemplateToken::Kind kind)
