@@ -3,6 +3,7 @@
 #include "tests/support/exif_photo.h"
 #include "tests/ui/controller_fixture.h"
 #include "ui/file_list_view.h"
+#include "ui/plain_tip.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -147,6 +148,18 @@ QString shownTipText()
         }
     }
     return {};
+}
+
+TEST(PlainTextTip, KeepsMarkupLineBreaksAndBlanksAsWritten)
+{
+    for (const QString &text : {u"<A>=2016 '  ' <E>=jpg"_s, u"a & b\n<b>c</b>"_s, u"x"_s}) {
+        const QString tip = plainTextTip(text);
+        ASSERT_TRUE(Qt::mightBeRichText(tip)) << "Qt must not guess";
+        QTextDocument document;
+        document.setHtml(tip);
+        EXPECT_EQ(document.toPlainText(), text);
+    }
+    EXPECT_EQ(plainTextTip({}), QString()) << "no tip";
 }
 
 TEST_F(MissingDataWindow, TipsShowTracesAndNamesAsTheyAre)
