@@ -59,12 +59,23 @@ void checkReadyEntry(FileList &list, FileEntry &entry)
     }
 }
 
+// Only entries still ready when every check is done: the summary counts
+// them as part of the ready ones.
+void countFileDates(FileList &list)
+{
+    list.fileDateCount =
+        int(std::count_if(list.entries().begin(), list.entries().end(), [](const FileEntry &entry) {
+            return entry.status == EntryStatus::Ok && entry.fileDateStandsIn;
+        }));
+}
+
 } // namespace
 
 void runStatusPass(FileList &list, bool chainsWait)
 {
     list.readyCount = 0;
     list.chainCount = 0;
+    list.missingDataCount = 0;
     list.missingCount = 0;
     list.renamedCount = 0;
     list.failedCount = 0;
@@ -79,10 +90,13 @@ void runStatusPass(FileList &list, bool chainsWait)
             ++list.failedCount;
         } else if (entry.status == EntryStatus::Chain) {
             ++list.chainCount;
+        } else if (entry.status == EntryStatus::MissingData) {
+            ++list.missingDataCount;
         }
     }
     markOverlongNames(list);
     markDuplicates(list, chainsWait);
+    countFileDates(list);
 }
 
 } // namespace namenswerk

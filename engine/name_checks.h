@@ -17,7 +17,9 @@ bool isValidFileName(QStringView newName);
 // entries ready to rename (empty, invalid, missing) and duplicates. Statuses
 // other than Ok are kept, so renamed and failed entries stay visible.
 // With chainsWait, ready entries that need "Ketten und Tausch auflösen" get
-// Chain, which the run skips.
+// Chain, which the run skips. Entries that the recomputation left with
+// MissingData are counted, and so are the entries still ready whose capture
+// date is the file date.
 void runStatusPass(FileList &list, bool chainsWait);
 
 // Ready entries whose new name is longer than its folder's file system takes

@@ -143,6 +143,7 @@ void NameEngine::recomputeNames(FileList &list, const RenameSettings &settings)
     // would keep every block they share alive.
     NamePacker newNames;
     for (FileEntry &entry : list.entries()) {
+        entry.fileDateStandsIn = false;
         rules.split(entry, name, extension);
         if (!rules.matcher.ok()) {
             entry.newName = none;
@@ -151,6 +152,7 @@ void NameEngine::recomputeNames(FileList &list, const RenameSettings &settings)
         }
         entry.status = expander.expand(entry, rules.matcher, name, extension);
         entry.counter = expander.counter();
+        entry.fileDateStandsIn = expander.fileDateStandsIn();
         if (template_.hasError()) {
             entry.newName = none;
             if (entry.status != EntryStatus::Filter) {

@@ -64,10 +64,18 @@ QString summaryText(FileList &list)
                     plural(list.missingCount, u"en"_s, {}) % u" nicht verfügbar";
         }
     }
+    if (list.readyCount > 0 && list.fileDateCount > 0) {
+        text +=
+            u", " % number(list.fileDateCount) % u" davon mit Änderungsdatum statt Aufnahmedatum";
+    }
     if (list.chainCount > 0) {
         text += u", " % number(list.chainCount) % u" Datei" %
                 plural(list.chainCount, u"en warten"_s, u" wartet"_s) %
                 u" auf \"Ketten und Tausch auflösen\"";
+    }
+    if (list.missingDataCount > 0) {
+        text += u", " % number(list.missingDataCount) % u" Datei" %
+                plural(list.missingDataCount, u"en"_s, {}) % u" mit fehlender Angabe";
     }
     if (list.renamedCount > 0) {
         text += u", " % number(list.renamedCount) % u" Datei" %

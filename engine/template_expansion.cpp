@@ -4,6 +4,7 @@
 #include "engine/date_format.h"
 #include "engine/entry_matcher.h"
 #include "engine/file_name_split.h"
+#include "engine/metadata_tokens.h"
 #include "engine/value_separators.h"
 #include "model/file_entry.h"
 
@@ -131,8 +132,8 @@ QString pictureTokenText(int value, int form)
 }
 
 TemplateExpander::TemplateExpander(const TargetTemplate &targetTemplate, CounterRule counterRule)
-    : template_(targetTemplate), rule_(counterRule),
-      listCounter_(steppedCounter(counterRule.start, -counterRule.step))
+    : template_(targetTemplate), needsValue_(tokensNeedingValues(targetTemplate.tokens())),
+      rule_(counterRule), listCounter_(steppedCounter(counterRule.start, -counterRule.step))
 {
 }
 
@@ -151,6 +152,7 @@ void TemplateExpander::countEntry(const FileEntry &entry)
 EntryStatus TemplateExpander::expand(const FileEntry &entry, EntryMatcher &matcher, QString &name,
                                      QString &extension, QString *trace)
 {
+    fileDateStandsIn_ = false;
     if (!matcher.matchEntry(name, extension)) {
         return EntryStatus::Filter;
     }
@@ -169,14 +171,18 @@ EntryStatus TemplateExpander::expand(const FileEntry &entry, EntryMatcher &match
     if (trace) {
         trace->resize(0);
     }
-    for (const TemplateToken &token : template_.tokens()) {
-        appendToken(token, entry, matcher, name, extension, trace);
+    bool missing = false;
+    const std::vector<TemplateToken> &tokens = template_.tokens();
+    for (std::size_t index = 0; index < tokens.size(); ++index) {
+        const qsizetype before = result_.size();
+        appendToken(tokens[index], entry, matcher, name, extension, trace);
+        missing = missing || (needsValue_[index] && result_.size() == before);
     }
     takeParts(name, extension);
     if (trace) {
         trimInPlace(*trace);
     }
-    return EntryStatus::Ok;
+    return missing ? EntryStatus::MissingData : EntryStatus::Ok;
 }
 
 // The new name part, with the folder in front when there is one, and the
@@ -249,6 +255,7 @@ void TemplateExpander::appendToken(const TemplateToken &token, const FileEntry &
         // the trace says which one the name used.
         const CaptureDate captured = captureDate ? captureDate(entry) : CaptureDate{};
         const bool found = captured.source != CaptureSource::None;
+        fileDateStandsIn_ = fileDateStandsIn_ || !found;
         result_ += formatDateMask(token.text, found ? captured.date : entry.fileTime);
         if (trace) {
             *trace += u"<A>=" % added() % u" (" % captureSourceText(captured.source) % u") ";

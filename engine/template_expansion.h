@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 namespace namenswerk {
 
@@ -38,11 +39,11 @@ public:
     // replacements) and go out as the new ones; the new name part may begin
     // with a folder ("Fotos/"). Returns Filter when the expressions do not
     // match (the parts stay as they were), SearchError for an empty template,
-    // else Ok. The texts are overwritten in place, so buffers the caller
-    // reuses for every entry keep their capacity. The trace, how the name
-    // was composed, is written only when asked for.
-    // Where capture dates and audio tags come from; only asked when the
-    // template has such a token, and the tags at most once per entry.
+    // MissingData when a value the template needs is not in the file (the
+    // name is still made, without it), else Ok. The texts are overwritten in place, so buffers the
+    // caller reuses for every entry keep their capacity. The trace, how the name was composed, is
+    // written only when asked for. Where capture dates and audio tags come from; only asked when
+    // the template has such a token, and the tags at most once per entry.
     std::function<CaptureDate(const FileEntry &)> captureDate;
     std::function<const AudioTags &(const FileEntry &)> audioTags;
 
@@ -50,6 +51,8 @@ public:
                        QString &extension, QString *trace = nullptr);
     // The counter value of the entry expanded last.
     int counter() const { return *counter_; }
+    // Whether a capture date of the entry expanded last was its file date.
+    bool fileDateStandsIn() const { return fileDateStandsIn_; }
 
 private:
     void appendToken(const TemplateToken &token, const FileEntry &entry,
@@ -61,6 +64,7 @@ private:
     void countEntry(const FileEntry &entry);
 
     const TargetTemplate &template_;
+    const std::vector<bool> needsValue_; // by token, see tokensNeedingValues
     CounterRule rule_;
     int listCounter_;
     // One running counter per folder, by the entry's folder text; nodes stay
@@ -68,6 +72,7 @@ private:
     std::unordered_map<QString, int> folderCounters_;
     int *counter_ = &listCounter_; // the counter of the entry expanded last
     bool counterGivenBack_ = false;
+    bool fileDateStandsIn_ = false;
     const AudioTags *entryTags_ = nullptr; // the current entry's, once asked for
     QString result_;                       // the expanded text of the current entry
 };

@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(!engine.summary().isEmpty());
 
     for (const FileEntry &entry : list.entries()) {
-        FUZZ_CHECK(entry.status >= EntryStatus::None && entry.status <= EntryStatus::Chain);
+        FUZZ_CHECK(entry.status >= EntryStatus::None && entry.status <= EntryStatus::MissingData);
         // Only a name that can stand on disk may be offered for renaming.
         FUZZ_CHECK(entry.status != EntryStatus::Ok || isValidFileName(entry.newName));
     }

@@ -24,9 +24,18 @@ QString statusText(EntryStatus status)
         QStringLiteral("Fehler beim Umbenennen"),
         QString(),
         QStringLiteral("Kette"),
+        QStringLiteral("Angabe fehlt"),
     };
     const auto index = static_cast<std::size_t>(status);
     return index < texts.size() ? texts[index] : QString();
+}
+
+QString statusText(EntryStatus status, bool fileDateStandsIn)
+{
+    if (status == EntryStatus::Ok && fileDateStandsIn) {
+        return QStringLiteral("Ok (Änderungsdatum)");
+    }
+    return statusText(status);
 }
 
 } // namespace namenswerk

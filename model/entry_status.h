@@ -29,12 +29,21 @@ enum class EntryStatus : std::uint8_t {
     // meaning: the new name is the old name of another ready entry (a chain
     // or a swap), which only "Ketten und Tausch auflösen" can rename.
     Chain = 15,
+    // The template asks for something the file does not hold (a tag, say)
+    // and no conditional form of that field says what to write instead: the
+    // name would silently lack it.
+    MissingData = 16,
 };
 
-inline constexpr int EntryStatusCount = 16;
+inline constexpr int EntryStatusCount = 17;
 
 // The text the user sees for a status.
 QString statusText(EntryStatus status);
+
+// The text of an entry's status in the list and the plan: a ready entry
+// whose capture date is the file's modification date says so, since its
+// name may carry another day than the one the picture was taken.
+QString statusText(EntryStatus status, bool fileDateStandsIn);
 
 // Statuses from EmptyName on mean the entry matched and a new name was attempted.
 inline bool isFound(EntryStatus status)

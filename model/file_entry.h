@@ -24,6 +24,9 @@ struct FileEntry {
     int pictureHeight = 0;
     EntryStatus status = EntryStatus::None;
     bool ignored = false;
+    // The template's capture date is the modification date, as the file
+    // holds none; set by the last recomputation.
+    bool fileDateStandsIn = false;
 
     static constexpr std::int32_t MissingSize = -1;
     static constexpr std::int32_t FolderSize = -2;

@@ -66,7 +66,9 @@ public:
     int missingCount = 0;
     int renamedCount = 0;
     int failedCount = 0;
-    int chainCount = 0; // entries waiting for "Ketten und Tausch auflösen"
+    int chainCount = 0;       // entries waiting for "Ketten und Tausch auflösen"
+    int missingDataCount = 0; // entries lacking data the template asks for
+    int fileDateCount = 0;    // ready entries named with the file date for a capture date
 
     // Raises the pending refresh; never lowers it.
     void requestRefresh(RefreshLevel level);

@@ -11,9 +11,10 @@ bool filterShows(ListFilter filter, EntryStatus status)
     case ListFilter::Renameable:
         return status == EntryStatus::Ok;
     case ListFilter::Blocked:
-        // A chain is blocked like a clash of names, until the run may order it.
+        // A chain is blocked like a clash of names, until the run may order
+        // it; a file lacking data the name needs until a rule covers it.
         return status == EntryStatus::EmptyName || status == EntryStatus::DuplicateName ||
-               status == EntryStatus::Chain;
+               status == EntryStatus::Chain || status == EntryStatus::MissingData;
     case ListFilter::RenameResult:
         return status == EntryStatus::Renamed || status == EntryStatus::RenameFailed;
     case ListFilter::NotFound:

@@ -9,7 +9,7 @@ namespace namenswerk {
 enum class ListFilter : int {
     Found = 130,        // status 6 and above
     Renameable = 131,   // status 9
-    Blocked = 132,      // status 6 or 7
+    Blocked = 132,      // status 6, 7, 15 or 16
     RenameResult = 133, // status 12 or 13
     NotFound = 134,     // below 6
     Off = 135,          // every entry

@@ -50,10 +50,19 @@ template <typename Pick> ColorTable tableOf(Pick pick)
 
 std::size_t statusColorSlot(EntryStatus status)
 {
-    // A chain clashes with a name of the list, as a duplicate does: the same
-    // colour, without a key that older settings files would lack.
+    // A chain clashes with a name of the list, as a duplicate does, and a
+    // name lacking data is as unusable as an invalid one: their colours,
+    // without keys that older settings files would lack.
     constexpr std::size_t DuplicateSlot = 7;
-    return status == EntryStatus::Chain ? DuplicateSlot : static_cast<std::size_t>(status);
+    constexpr std::size_t InvalidNameSlot = 10;
+    switch (status) {
+    case EntryStatus::Chain:
+        return DuplicateSlot;
+    case EntryStatus::MissingData:
+        return InvalidNameSlot;
+    default:
+        return static_cast<std::size_t>(status);
+    }
 }
 
 ColorTable softColors()

@@ -135,11 +135,13 @@ FileListModel::ColumnSpan FileListModel::updateRow(ShownRow &row, int entry) con
         }
         row.fileTime = shown.fileTime;
     }
-    if (row.status != shown.status) {
-        if (statusText(row.status) != statusText(shown.status)) {
+    if (row.status != shown.status || row.fileDateStandsIn != shown.fileDateStandsIn) {
+        if (statusText(row.status, row.fileDateStandsIn) !=
+            statusText(shown.status, shown.fileDateStandsIn)) {
             changed.add(int(ListColumn::Status));
         }
         row.status = shown.status;
+        row.fileDateStandsIn = shown.fileDateStandsIn;
     }
     return changed;
 }
@@ -147,9 +149,9 @@ FileListModel::ColumnSpan FileListModel::updateRow(ShownRow &row, int entry) con
 QString FileListModel::cellText(const ShownRow &row, int column) const
 {
     const FileEntry &entry = list_.at(row.entry);
-    return listCellText(
-        {entry.oldName, entry.newName, row.fileTime, row.fileSize64, row.status, row.otherFolder},
-        ListColumn(column));
+    return listCellText({entry.oldName, entry.newName, row.fileTime, row.fileSize64, row.status,
+                         row.fileDateStandsIn, row.otherFolder},
+                        ListColumn(column));
 }
 
 void FileListModel::refresh()

@@ -69,6 +69,7 @@ private:
         std::uint32_t oldNamePrint = 0;
         std::uint32_t newNamePrint = 0;
         EntryStatus status = EntryStatus::None;
+        bool fileDateStandsIn = false;
         std::uint8_t colorSlot = 0;
         bool otherFolder = false;
         bool nameUnchanged = false;

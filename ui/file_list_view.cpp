@@ -3,6 +3,7 @@
 
 #include "ui/file_list_model.h"
 #include "ui/list_commands.h"
+#include "ui/plain_tip.h"
 
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -141,8 +142,8 @@ void FileListView::updateHoverTip(const QPoint &viewportPos, bool shiftHeld)
     if (hoverTip_.isEmpty()) {
         QToolTip::hideText();
     } else {
-        QToolTip::showText(viewport()->mapToGlobal(viewportPos), hoverTip_, viewport(),
-                           visualRect(cell));
+        QToolTip::showText(viewport()->mapToGlobal(viewportPos), plainTextTip(hoverTip_),
+                           viewport(), visualRect(cell));
     }
 }
 
@@ -179,7 +180,7 @@ bool FileListView::viewportEvent(QEvent *event)
         if (hoverTip_.isEmpty()) {
             QToolTip::hideText();
         } else {
-            QToolTip::showText(help->globalPos(), hoverTip_, viewport(),
+            QToolTip::showText(help->globalPos(), plainTextTip(hoverTip_), viewport(),
                                visualRect(indexAt(help->pos())));
         }
         return true;

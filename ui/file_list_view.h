@@ -31,7 +31,8 @@ public:
     void showSortState();
 
     // Takes the tooltip for the cell at a point of the viewport; no cell
-    // there empties it. The tip is replaced only when its text changes.
+    // there empties it. The tip is replaced only when its text changes, and
+    // shown as plain text (plainTextTip), whatever it looks like.
     void updateHoverTip(const QPoint &viewportPos, bool shiftHeld);
     QString hoverTip() const { return hoverTip_; }
 

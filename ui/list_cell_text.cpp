@@ -79,7 +79,7 @@ QString listCellText(const ListCellValues &values, ListColumn column)
     case ListColumn::Date:
         return listDateText(values.fileTime);
     case ListColumn::Status:
-        return statusText(values.status);
+        return statusText(values.status, values.fileDateStandsIn);
     }
     return {};
 }
@@ -87,7 +87,7 @@ QString listCellText(const ListCellValues &values, ListColumn column)
 QString listCellText(const FileEntry &entry, ListColumn column)
 {
     return listCellText({entry.oldName, entry.newName, entry.fileTime, entry.fileSize64,
-                         entry.status, !entry.folder.isEmpty()},
+                         entry.status, entry.fileDateStandsIn, !entry.folder.isEmpty()},
                         column);
 }
 

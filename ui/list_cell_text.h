@@ -27,12 +27,14 @@ struct ListCellValues {
     std::int64_t fileTime;
     std::int32_t fileSize64;
     EntryStatus status;
+    bool fileDateStandsIn;
     bool otherFolder;
 };
 
 // The text a cell of the file list shows: " " beside the folder marker of an
 // entry from another folder, the names, the size and date texts and the
-// status text. Names are shown visibly (visibleText, visibleNewText).
+// status text (which tells a ready entry named with its file date for a
+// capture date). Names are shown visibly (visibleText, visibleNewText).
 QString listCellText(const ListCellValues &values, ListColumn column);
 QString listCellText(const FileEntry &entry, ListColumn column);
 

@@ -215,6 +215,7 @@ void MainWindow::fitListColumns(int d)
     for (int status = 0; status < EntryStatusCount; ++status) {
         statuses.append(statusText(static_cast<EntryStatus>(status)));
     }
+    statuses.append(statusText(EntryStatus::Ok, true));
     const int statusRule = 78 + d;
     const int status = std::max(statusRule, fileListView()->columnWidthShowing(statuses));
     const int taken = status - statusRule;

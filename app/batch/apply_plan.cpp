@@ -21,19 +21,53 @@ void reportChains(int chained)
         QString::number(int(EntryStatus::Chain))));
 }
 
+// Entries the run left out because their names would lack what the
+// template asks for.
+void reportMissingData(int lacking)
+{
+    printError(
+        u"%1 (status %2); a conditional form such as <m:artist=:...> says what they "
+        u"get instead"_s.arg(
+            lacking == 1
+                ? u"1 entry was left out: its file lacks data the template asks for"_s
+                : u"%1 entries were left out: their files lack data the template asks for"_s.arg(
+                      lacking),
+            QString::number(int(EntryStatus::MissingData))));
+}
+
+// Entries that the run leaves out although the rules meant to rename them,
+// counted before the run, whose status pass counts anew.
+struct LeftOut {
+    int chained = 0;
+    int lacking = 0;
+
+    explicit LeftOut(const FileList &list)
+        : chained(list.chainCount), lacking(list.missingDataCount)
+    {
+    }
+
+    // True when there were any.
+    bool report() const
+    {
+        if (chained > 0) {
+            reportChains(chained);
+        }
+        if (lacking > 0) {
+            reportMissingData(lacking);
+        }
+        return chained > 0 || lacking > 0;
+    }
+};
+
 } // namespace
 
 int applyPlan(ComputedPlan &plan, const BatchOptions &options)
 {
-    const int chained = plan.list.chainCount;
+    const LeftOut leftOut(plan.list);
     if (plan.list.readyCount == 0) {
         // The run would still warn about extensions that no file loses.
         printPlan(plan, options.json);
-        if (chained > 0) {
-            reportChains(chained);
-            return StepFailed;
-        }
-        return Success;
+        return leftOut.report() ? StepFailed : Success;
     }
     OptionAnswers answers(options.allowExtensionLoss, options.createFolders, options.noJournal);
     ProgressLine progress(u"renaming %1 files"_s.arg(plan.list.readyCount));
@@ -80,10 +114,8 @@ int applyPlan(ComputedPlan &plan, const BatchOptions &options)
                                          u"old names of other entries"_s.arg(result.failed)) +
                    u" of this run; --resolve-chains orders such renames"_s);
     }
-    if (chained > 0) {
-        reportChains(chained);
-    }
-    return result.failed > 0 || result.stopped || chained > 0 ? StepFailed : Success;
+    const bool someLeftOut = leftOut.report();
+    return result.failed > 0 || result.stopped || someLeftOut ? StepFailed : Success;
 }
 
 } // namespace namenswerk::batch

@@ -249,12 +249,17 @@ Rules (the current settings of the settings file unless changed here):
 Output and actions:
   (default)                the plan: tab-separated entry, path, new, status, text;
                            tabs, line breaks and backslashes in names are written
-                           as \t, \n, \r and \\, other control characters as \xHH
+                           as \t, \n, \r and \\, other control characters as \xHH;
+                           status 9 with the text Ok (Änderungsdatum) is ready,
+                           but its capture date <a...> is the file date
   --json                   the plan, or the list of --undo, as a JSON array
   --apply                  rename every file whose status is 9 (Ok), then print
                            the plan with 12 (renamed) or 13 (failed); 15 (Kette):
                            the new name is the old name of another file to be
-                           renamed, left out unless --resolve-chains
+                           renamed, left out unless --resolve-chains; 16 (Angabe
+                           fehlt): the file lacks data the template asks for,
+                           such as a tag, and no conditional form of the field
+                           (<m:artist=:...>) covers it; left out
     --allow-extension-loss   rename even when new names lose their extensions
     --create-folders         create missing subfolders
     --no-journal             rename even where the journal that makes a killed
@@ -264,10 +269,10 @@ Output and actions:
   --help, --version
 
 Exit codes: 0 success, 1 a rename or undo step failed, files were left out
-as chains, the run stopped (also for want of room for its journal) or its
-record for undo could not be written, 2 bad usage, unreadable input, another
-run working with the same settings folder, or a lock file there that cannot be
-taken (nothing was done).
+as chains or for lacking data, the run stopped (also for want of room for its
+journal) or its record for undo could not be written, 2 bad usage, unreadable
+input, another run working with the same settings folder, or a lock file there
+that cannot be taken (nothing was done).
 )"_s;
 }
 

@@ -100,6 +100,8 @@ QByteArray planAsTabSeparated(const FileList &list)
         statusFields[std::size_t(status)] =
             QByteArray::number(status) + '\t' + statusText(kind).toUtf8() + '\n';
     }
+    const QByteArray fileDateField = QByteArray::number(int(EntryStatus::Ok)) + '\t' +
+                                     statusText(EntryStatus::Ok, true).toUtf8() + '\n';
     for (int index = 0; index < list.count(); ++index) {
         const FileEntry &entry = list.at(index);
         text += QByteArray::number(index + 1);
@@ -109,7 +111,9 @@ QByteArray planAsTabSeparated(const FileList &list)
         text += '\t';
         appendField(text, withValueSeparatorsShown(entry.newName));
         text += '\t';
-        text += statusFields[std::size_t(entry.status)];
+        text += entry.status == EntryStatus::Ok && entry.fileDateStandsIn
+                    ? fileDateField
+                    : statusFields[std::size_t(entry.status)];
     }
     return text;
 }
@@ -124,7 +128,7 @@ QString planAsJson(const FileList &list)
             {u"path"_s, list.fullPath(entry)},
             {u"new"_s, withValueSeparatorsShown(entry.newName)},
             {u"status"_s, static_cast<int>(entry.status)},
-            {u"text"_s, statusText(entry.status)},
+            {u"text"_s, statusText(entry.status, entry.fileDateStandsIn)},
         });
     }
     return QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Indented));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/docs/guide_example.h"
 
+#include "engine/abbreviate_path.h"
 #include "engine/audio_tags.h"
 #include "engine/name_engine.h"
 #include "engine/value_separators.h"
@@ -427,10 +428,16 @@ ExampleOutcome runExample(const GuideExample &example)
         const FileEntry &entry = list.at(index);
         // As the list shows them: a "/" from a tag as the character.
         outcome.newNames.append(withValueSeparatorsShown(entry.newName));
-        outcome.statuses.append(statusText(entry.status));
+        outcome.statuses.append(statusText(entry.status, entry.fileDateStandsIn));
         outcome.traces.append(withValueSeparatorsShown(list.nameTrace(index)));
     }
     outcome.statusLine = engine.summary();
+    // Files read from inside lie in a folder of their own; the guide shows
+    // them in its example folder all the same.
+    if (list.currentFolder != ExampleFolder) {
+        outcome.statusLine.replace(u'\'' + abbreviatePath(list.currentFolder, 50) + u'\'',
+                                   u'\'' + ExampleFolder + u'\'');
+    }
     return outcome;
 }
 

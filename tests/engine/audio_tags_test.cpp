@@ -482,7 +482,9 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{u"<m:artist> - <m2:track> - <m:title>.<e>"_s, u"ABBA - 03 - Waterloo.mp3"_s},
         TokenCase{u"<M:ARTIST>_<m:track>.<e>"_s, u"ABBA_3.mp3"_s},
         TokenCase{u"<m5:track> <m3:year>.<e>"_s, u"00003 1974.mp3"_s}, // never cut
-        TokenCase{u"<m:title> [<m:album>]<m:comment>.<e>"_s, u"Waterloo [].mp3"_s},
+        // Empty fields give nothing where the template says that is fine.
+        TokenCase{u"<m:title> [<m:album=:><m:album>]<m:comment=*:><m:comment>.<e>"_s,
+                  u"Waterloo [].mp3"_s},
         TokenCase{u"<m:album=:Ohne Album><m:album> - <m:title>.<e>"_s,
                   u"Ohne Album - Waterloo.mp3"_s},
         TokenCase{u"<m:artist=*:mit Interpret>.<e>"_s, u"mit Interpret.mp3"_s},

@@ -138,7 +138,10 @@ protected:
             }
             rows.push_back({u"a.txt"_s, u"b.txt"_s, static_cast<EntryStatus>(status)});
         }
+        // "Ok (Änderungsdatum)", the longest text of a ready entry.
+        rows.push_back({u"a.jpg"_s, u"b.jpg"_s, EntryStatus::Ok});
         list = test::listOf(rows);
+        list.entries().back().fileDateStandsIn = true;
         window.fileListModel()->refresh();
         window.show();
     }
@@ -151,7 +154,9 @@ TEST_F(StatusTexts, StatusColumnShowsEveryStatusTextWhole)
 {
     const QTreeView &view = *window.fileListView();
     const FileListModel &model = *window.fileListModel();
-    ASSERT_EQ(model.rowCount(), EntryStatusCount - 2);
+    ASSERT_EQ(model.rowCount(), EntryStatusCount - 1);
+    EXPECT_EQ(model.index(model.rowCount() - 1, int(ListColumn::Status)).data().toString(),
+              u"Ok (Änderungsdatum)"_s);
     for (const int width : {720, 820, 1100}) {
         SCOPED_TRACE(width);
         window.resize(width, 552);

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace namenswerk::test {
 namespace {
 
@@ -180,6 +182,48 @@ TEST_F(BatchApply, ASwapWithoutTheOptionRenamesNothing)
     const BatchResult swapped = batch(QStringList{u"--apply"_s, u"--resolve-chains"_s} + swap);
     ASSERT_EQ(swapped.exitCode, 0) << swapped.err.toStdString();
     EXPECT_EQ(files.read(u"IMG_0001.JPG"_s), contentOf(u"IMG_0002.JPG"_s));
+}
+
+// Files that lack a tag the template asks for are left out, with or without
+// others to rename; the message says what covers them, the exit code that
+// not every file was done.
+TEST_F(BatchApply, FilesLackingDataAreLeftOut)
+{
+    struct Case {
+        QStringList files;
+        QString template_;
+        QStringList plan;
+        int exitCode;
+        QString message;
+    };
+    const std::vector<Case> cases{
+        {{u"notes.txt"_s},
+         u"<m:artist> <n>.<e>"_s,
+         {u" notes.txt 16"_s},
+         1,
+         u"1 entry was left out: its file lacks data the template asks for (status 16)"_s},
+        {{u"IMG_0001.JPG"_s, u"IMG_0002.JPG"_s},
+         u"<m:title><n>.<e>"_s,
+         {u"IMG_0001.JPG 16"_s, u"IMG_0002.JPG 16"_s},
+         1,
+         u"2 entries were left out: their files lack data the template asks for"_s},
+        {{u"IMG_0001.JPG"_s, u"notes.txt"_s},
+         u"<m:title=:Ohne Titel-><m:title><n>.<e>"_s,
+         {u"Ohne Titel-IMG_0001.JPG 12"_s, u"Ohne Titel-notes.txt 12"_s},
+         0,
+         {}},
+    };
+    for (const Case &c : cases) {
+        const BatchResult result =
+            batch(QStringList{u"--apply"_s, u"--template"_s, c.template_} + c.files);
+        EXPECT_EQ(result.exitCode, c.exitCode) << result.err.toStdString();
+        EXPECT_EQ(newNamesAndStatuses(result.out), c.plan);
+        EXPECT_TRUE(result.err.contains(c.message)) << result.err.toStdString();
+        if (c.exitCode == 0) {
+            EXPECT_FALSE(result.err.contains(u"left out"_s)) << result.err.toStdString();
+        }
+    }
+    EXPECT_TRUE(files.exists(u"IMG_0002.JPG"_s)) << "left alone";
 }
 
 TEST_F(BatchApply, WithNothingReadyNothingIsAsked)

@@ -103,7 +103,10 @@ TEST_F(BatchPlan, ReadsAudioTagsLikeTheWindow)
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
     EXPECT_EQ(newNamesAndStatuses(result.out),
               (QStringList{u"ABBA - 03 - Waterloo.mp3 9"_s, u"AC/DC - 01 - T.N.T.flac 10"_s,
-                           u"Unbekannt -  -.txt 9"_s}));
+                           u"Unbekannt -  -.txt 16"_s}));
+    // The note has no track and no title, and only the artist is tested for.
+    EXPECT_TRUE(result.out.endsWith(u"\tUnbekannt -  -.txt\t16\tAngabe fehlt\n"_s))
+        << result.out.toStdString();
     // Applied, the tag's "/" moves nothing into a folder "AC".
     const BatchResult applied =
         plan(QStringList{u"--apply"_s} + rules + QStringList{u"01.mp3"_s, u"02.flac"_s});
@@ -121,6 +124,16 @@ TEST_F(BatchPlan, CaptureDatesFallBackToTheModificationDate)
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
     const QString year = QString::number(QDate::currentDate().year());
     EXPECT_EQ(newNamesAndStatuses(result.out), QStringList{year + u".txt 9"_s});
+    EXPECT_TRUE(result.out.endsWith(u".txt\t9\tOk (Änderungsdatum)\n"_s))
+        << result.out.toStdString();
+    EXPECT_TRUE(result.err.contains(u", 1 davon mit Änderungsdatum statt Aufnahmedatum."_s))
+        << result.err.toStdString();
+
+    const BatchResult json =
+        plan({u"--json"_s, u"--template"_s, u"<a%yyyy>.<e>"_s, u"notes.txt"_s});
+    const QJsonObject row = QJsonDocument::fromJson(json.out.toUtf8()).array().at(0).toObject();
+    EXPECT_EQ(row.value(u"status"_s).toInt(), 9);
+    EXPECT_EQ(row.value(u"text"_s).toString(), u"Ok (Änderungsdatum)"_s);
 }
 
 TEST_F(BatchPlan, TakesAStoredProfileByName)
