@@ -55,7 +55,8 @@ std::vector<bool> tokensNeedingValues(const std::vector<TemplateToken> &tokens)
     for (std::size_t index = 0; index < tokens.size(); ++index) {
         const TemplateToken &token = tokens[index];
         const MetadataKind *kind = metadataKindOf(token.kind);
-        needed[index] = kind && token.kind == kind->plain && !isCovered(token, *kind, tokens);
+        needed[index] =
+            kind != nullptr && token.kind == kind->plain && !isCovered(token, *kind, tokens);
     }
     return needed;
 }
