@@ -103,6 +103,35 @@ QByteArray tiff(bool little, const Tags &ifd0, const Tags &exif)
     return tiffWith(little, entries(ifd0), entries(exif));
 }
 
+QByteArray cameraTiff(bool little, const CameraExif &camera)
+{
+    TiffEntries ifd0;
+    TiffEntries exif = camera.moreExif;
+    const auto text = [](TiffEntries &entries, int tag, const QByteArray &value) {
+        if (!value.isEmpty()) {
+            entries.push_back(asciiEntry(tag, value));
+        }
+    };
+    const auto fraction = [&exif](int tag, std::pair<quint32, quint32> value) {
+        if (value.first != 0 || value.second != 0) {
+            exif.push_back(rationalEntry(tag, value.first, value.second));
+        }
+    };
+    text(ifd0, 0x010F, camera.make);
+    text(ifd0, 0x0110, camera.model);
+    fraction(0x829A, camera.exposure);
+    fraction(0x829D, camera.fnumber);
+    if (camera.iso != 0) {
+        exif.push_back(shortEntry(0x8827, camera.iso));
+    }
+    fraction(0x920A, camera.focal);
+    text(exif, 0xA434, camera.lens);
+    if (exif.empty()) {
+        exif.push_back(shortEntry(0xA001, 1)); // a colour space: the directory is there
+    }
+    return tiffWith(little, ifd0, exif);
+}
+
 QByteArray jpeg(const QByteArray &exifTiff, const QByteArray &xmp)
 {
     Bytes b(false);

@@ -60,6 +60,22 @@ QByteArray tiffWith(bool little, const TiffEntries &ifd0, const TiffEntries &exi
 // The same with date texts only.
 QByteArray tiff(bool little, const Tags &ifd0, const Tags &exif = {});
 
+// What a camera writes about itself; empty texts and zero numbers are left
+// out, fractions are numerator and denominator.
+struct CameraExif {
+    QByteArray make;
+    QByteArray model;
+    QByteArray lens;
+    quint32 iso = 0;
+    std::pair<quint32, quint32> fnumber{};
+    std::pair<quint32, quint32> exposure{};
+    std::pair<quint32, quint32> focal{};
+    TiffEntries moreExif = {}; // such as the capture date
+};
+
+// A TIFF block with make and model in IFD0 and the rest in the Exif directory.
+QByteArray cameraTiff(bool little, const CameraExif &camera);
+
 // A JPEG head: JFIF, an Exif segment unless exifTiff is null, an XMP
 // segment unless xmp is null, a frame header and the start of scan.
 QByteArray jpeg(const QByteArray &exifTiff, const QByteArray &xmp = {});
