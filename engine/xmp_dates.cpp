@@ -8,6 +8,7 @@
 
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 
@@ -21,6 +22,7 @@ constexpr int EntityExpansionLimit = 1024;
 struct DateProperty {
     QStringView namespaceUri;
     QStringView name;
+    QByteArrayView latin1Name;
     // The prefixes writers use, for packets whose namespaces cannot be
     // resolved; "xap" is how older Adobe programs name the basic schema.
     std::array<QStringView, 2> prefixes;
@@ -31,14 +33,17 @@ struct DateProperty {
 constexpr std::array<DateProperty, 3> DateProperties{{
     {u"http://ns.adobe.com/exif/1.0/",
      u"DateTimeOriginal",
+     "DateTimeOriginal",
      {u"exif", u"exif"},
      CaptureSource::XmpDateTimeOriginal},
     {u"http://ns.adobe.com/xap/1.0/",
      u"CreateDate",
+     "CreateDate",
      {u"xmp", u"xap"},
      CaptureSource::XmpCreateDate},
     {u"http://ns.adobe.com/photoshop/1.0/",
      u"DateCreated",
+     "DateCreated",
      {u"photoshop", u"photoshop"},
      CaptureSource::XmpDateCreated},
 }};
@@ -194,8 +199,9 @@ private:
     std::array<std::optional<std::int64_t>, DateProperties.size()> dates_;
 };
 
-// One pass over the packet; false when the reader stopped at a fault.
-bool readPacket(const QByteArray &packet, bool resolveNamespaces, PacketDates &dates)
+// One pass over the packet; what made the reader stop early, if anything.
+QXmlStreamReader::Error readPacket(const QByteArray &packet, bool resolveNamespaces,
+                                   PacketDates &dates)
 {
     QXmlStreamReader reader(packet);
     reader.setNamespaceProcessing(resolveNamespaces);
@@ -214,7 +220,25 @@ bool readPacket(const QByteArray &packet, bool resolveNamespaces, PacketDates &d
             dates.note(property, reader.readElementText(QXmlStreamReader::SkipChildElements));
         }
     }
-    return !reader.hasError() || dates.complete();
+    return reader.error();
+}
+
+// Where the tag around pos ends, behind its ">"; a ">" inside a quoted
+// attribute value does not end it. The whole text when it does not end.
+qsizetype tagEnd(QByteArrayView xml, qsizetype pos)
+{
+    char quote = 0;
+    for (; pos < xml.size(); ++pos) {
+        const char c = xml[pos];
+        if (quote != 0) {
+            quote = c == quote ? 0 : quote;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            return pos + 1;
+        }
+    }
+    return xml.size();
 }
 
 } // namespace
@@ -232,17 +256,26 @@ std::optional<std::int64_t> xmpDateValue(QByteArrayView text)
 
 CaptureDate captureDateFromXmp(QByteArrayView packet)
 {
-    const qsizetype start = packet.indexOf('<');
-    if (start < 0) {
+    QByteArrayView xml = packet.first(std::min<qsizetype>(packet.size(), MaxXmpPacketBytes));
+    xml = xml.sliced(std::max<qsizetype>(0, xml.indexOf('<')));
+    // Nothing behind the last mention of a date property can hold one: the
+    // reader stops at the end of the tag that holds it, before the history
+    // and the padding that fill most packets.
+    qsizetype lastMention = -1;
+    for (const DateProperty &property : DateProperties) {
+        lastMention = std::max(lastMention, xml.lastIndexOf(property.latin1Name));
+    }
+    if (lastMention < 0) {
         return {};
     }
-    const QByteArrayView xml =
-        packet.sliced(start).first(std::min<qsizetype>(packet.size() - start, MaxXmpPacketBytes));
+    xml = xml.first(tagEnd(xml, lastMention));
     const QByteArray bytes = QByteArray::fromRawData(xml.data(), xml.size());
     PacketDates dates;
     // A packet that uses a prefix it never declares is read once more
-    // without namespaces, where the usual prefixes count.
-    if (!readPacket(bytes, true, dates) && dates.best().source == CaptureSource::None) {
+    // without namespaces, where the usual prefixes count. The end that was
+    // cut off above is no such fault.
+    if (readPacket(bytes, true, dates) == QXmlStreamReader::NotWellFormedError &&
+        dates.best().source == CaptureSource::None) {
         readPacket(bytes, false, dates);
     }
     return dates.best();

@@ -165,6 +165,10 @@ INSTANTIATE_TEST_SUITE_P(
                        xmpPacket("<rdf:Description xmlns:xmp=\"http://example.org/other/\" "
                                  "xmp:CreateDate=\"2023-06-01T08:00:00\"/>")),
                   {July2, S::DateTime}},
+        OrderCase{"XmpCloseBracketInAValueAfterTheDate",
+                  jpeg(QByteArray(), xmpAttributes("xmp:CreateDate=\"2023-06-01T08:00:00\" "
+                                                   "tiff:Artist=\"a > b\"")),
+                  {June1, S::XmpCreateDate}},
         OrderCase{"XmpCutOffAfterItsDate",
                   jpeg(QByteArray(), createXmp.left(createXmp.indexOf("</rdf:Description>"))),
                   {June1, S::XmpCreateDate}},
