@@ -26,7 +26,7 @@ struct DateProperty {
     // The prefixes writers use, for packets whose namespaces cannot be
     // resolved; "xap" is how older Adobe programs name the basic schema.
     std::array<QStringView, 2> prefixes;
-    CaptureSource source;
+    CaptureSource source = CaptureSource::None;
 };
 
 // In the order a capture date is taken from them.
@@ -98,7 +98,7 @@ struct Fields {
 };
 
 struct DatePart {
-    int Fields::*field;
+    int Fields::*field = nullptr;
     QByteArrayView separators; // one of them stands in front of the part
 };
 
