@@ -10,12 +10,15 @@
 #include "engine/civil_time.h"
 #include "engine/header_bytes.h"
 #include "engine/jpeg_segments.h"
+#include "engine/movie_dates.h"
+#include "engine/xmp_dates.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <optional>
@@ -28,7 +31,10 @@ constexpr std::uint32_t ExifIfdTag = 0x8769;
 constexpr std::uint32_t DateTimeTag = 0x0132;
 constexpr std::uint32_t DateTimeOriginalTag = 0x9003;
 constexpr std::uint32_t CreateDateTag = 0x9004;
+constexpr std::uint32_t XmpTag = 700;
 constexpr std::uint32_t AsciiType = 2;
+constexpr std::uint32_t ByteType = 1;
+constexpr std::uint32_t UndefinedType = 7;
 constexpr std::int64_t EntrySize = 12;
 constexpr std::uint32_t MaxEntries = (HeaderBytes::BlockSize - 2) / EntrySize;
 constexpr int DateTextSize = 19; // "YYYY:MM:DD HH:MM:SS"
@@ -70,8 +76,11 @@ struct TiffDates {
     std::optional<std::int64_t> original;
     std::optional<std::int64_t> created;
     std::optional<std::int64_t> changed;
+    std::optional<Extent> xmp; // the packet of TIFF files
     std::int64_t exifIfd = 0;
 };
+
+constexpr QByteArrayView JpegXmpHeader{"http://ns.adobe.com/xap/1.0/\0", 29};
 
 // Reads the date tags of one directory; base is where the TIFF header starts.
 void readDirectory(HeaderBytes &header, std::int64_t base, std::int64_t dir, ByteOrder order,
@@ -93,6 +102,11 @@ void readDirectory(HeaderBytes &header, std::int64_t base, std::int64_t dir, Byt
             dates.exifIfd = value;
             continue;
         }
+        if (tag == XmpTag && (type == ByteType || type == UndefinedType)) {
+            const std::int64_t length = header.u32(entry + 4, order);
+            dates.xmp = Extent{base + value, std::min(length, MaxXmpPacketBytes)};
+            continue;
+        }
         if (type != AsciiType || header.u32(entry + 4, order) < DateTextSize) {
             continue;
         }
@@ -107,7 +121,7 @@ void readDirectory(HeaderBytes &header, std::int64_t base, std::int64_t dir, Byt
     }
 }
 
-CaptureDate tiffCaptureDate(HeaderBytes &header, std::int64_t base)
+TiffDates tiffDates(HeaderBytes &header, std::int64_t base)
 {
     const std::uint32_t mark = header.u16(base, ByteOrder::Big);
     const ByteOrder order = mark == 0x4949 ? ByteOrder::Little : ByteOrder::Big;
@@ -122,29 +136,77 @@ CaptureDate tiffCaptureDate(HeaderBytes &header, std::int64_t base)
         dates.original = exif.original;
         dates.created = exif.created;
     }
-    if (dates.original) {
-        return {*dates.original, CaptureSource::DateTimeOriginal};
+    return dates;
+}
+
+// The order in which sources count. `later` gives the date of XMP and of
+// the movie boxes; it is only asked, and so those are only read, when Exif
+// holds no date of capture. IFD0's DateTime comes last, since editors
+// rewrite it on every save.
+template <typename Later> CaptureDate inOrder(const TiffDates &exif, Later later)
+{
+    if (exif.original) {
+        return {*exif.original, CaptureSource::DateTimeOriginal};
     }
-    if (dates.created) {
-        return {*dates.created, CaptureSource::CreateDate};
+    if (exif.created) {
+        return {*exif.created, CaptureSource::CreateDate};
     }
-    if (dates.changed) {
-        return {*dates.changed, CaptureSource::DateTime};
+    if (const CaptureDate date = later(); date.source != CaptureSource::None) {
+        return date;
+    }
+    if (exif.changed) {
+        return {*exif.changed, CaptureSource::DateTime};
     }
     return {};
 }
 
-CaptureDate jpegCaptureDate(HeaderBytes &header)
+// Each source is read with a reader of its own, so that a broken one
+// leaves the others readable.
+CaptureDate xmpDate(QIODevice &device, const std::optional<Extent> &packet)
+{
+    if (!packet || packet->length <= 0) {
+        return {};
+    }
+    HeaderBytes header(device);
+    const QByteArray text = header.span(packet->offset, packet->length);
+    return header.ok() ? captureDateFromXmp(text) : CaptureDate{};
+}
+
+CaptureDate tiffCaptureDate(HeaderBytes &header, QIODevice &device)
+{
+    const TiffDates dates = tiffDates(header, 0);
+    return inOrder(dates, [&] { return xmpDate(device, dates.xmp); });
+}
+
+// Exif and XMP each have an APP1 segment of their own. The walk goes on
+// past Exif only when Exif holds no date of capture.
+CaptureDate jpegCaptureDate(HeaderBytes &header, QIODevice &device)
 {
     JpegSegments segments(header);
+    TiffDates exif;
+    bool exifRead = false;
+    std::optional<Extent> xmp;
     while (const auto segment = segments.next()) {
         const std::int64_t content = segment->pos + 4;
-        if (segment->marker == 0xE1 && header.has(content, 6) &&
+        const std::int64_t contentLength = std::int64_t{segment->length} - 2;
+        if (segment->marker != 0xE1) {
+            continue;
+        }
+        if (!exifRead && header.has(content, 6) &&
             header.matches(content, QByteArrayView("Exif\0\0", 6))) {
-            return tiffCaptureDate(header, content + 6);
+            HeaderBytes tiff(device);
+            exif = tiffDates(tiff, content + 6);
+            exifRead = true;
+        } else if (!xmp && contentLength > JpegXmpHeader.size() &&
+                   header.has(content, JpegXmpHeader.size()) &&
+                   header.matches(content, JpegXmpHeader)) {
+            xmp = Extent{content + JpegXmpHeader.size(), contentLength - JpegXmpHeader.size()};
+        }
+        if (exif.original || exif.created || (exifRead && xmp)) {
+            break;
         }
     }
-    return {};
+    return inOrder(exif, [&] { return xmpDate(device, xmp); });
 }
 
 // Local time of a UTC instant, in the program's "local seconds read as UTC".
@@ -171,26 +233,49 @@ CaptureDate movieHeaderDate(HeaderBytes &header, std::int64_t pos)
     return {clampDate(utcToLocal(created - MovieEpochOffset)), CaptureSource::MovieHeader};
 }
 
-// A HEIF picture's Exif item first; then the movie header, which video files
-// and picture sequences have. The Exif search has a reader of its own, so
-// that a broken item leaves the movie header readable.
-CaptureDate boxCaptureDate(HeaderBytes &header, QIODevice &device)
+// The movie's own dates: its XMP packet (unless a HEIF item held one), the
+// QuickTime creation date, the movie header.
+CaptureDate movieDate(QIODevice &device, std::optional<Extent> xmp)
 {
     const std::int64_t fileSize = device.size();
-    HeaderBytes items(device);
-    if (const auto meta = findBox(items, 0, fileSize, fourCc("meta"))) {
-        if (const auto tiff = heifExifTiff(items, *meta, fileSize)) {
-            const CaptureDate date = tiffCaptureDate(items, *tiff);
-            if (date.source != CaptureSource::None) {
-                return date;
-            }
-        }
+    if (!xmp) {
+        HeaderBytes boxes(device);
+        xmp = movieXmpPacket(boxes, fileSize);
+    }
+    if (const CaptureDate date = xmpDate(device, xmp); date.source != CaptureSource::None) {
+        return date;
     }
     // The walk hops over box bodies, so a large "mdat" before "moov" costs one block.
+    HeaderBytes header(device);
     const auto moov = findBox(header, 0, fileSize, fourCc("moov"));
-    const auto mvhd =
-        moov ? findBox(header, moov->body(), moov->end(), fourCc("mvhd")) : std::nullopt;
+    if (!moov) {
+        return {};
+    }
+    HeaderBytes keys(device);
+    if (const auto created = quickTimeCreationDate(keys, *moov)) {
+        return {*created, CaptureSource::QuickTimeCreationDate};
+    }
+    const auto mvhd = findBox(header, moov->body(), moov->end(), fourCc("mvhd"));
     return mvhd ? movieHeaderDate(header, mvhd->body()) : CaptureDate{};
+}
+
+// A HEIF picture keeps Exif and XMP as items; video files and picture
+// sequences have the movie boxes.
+CaptureDate boxCaptureDate(QIODevice &device)
+{
+    const std::int64_t fileSize = device.size();
+    TiffDates exif;
+    std::optional<Extent> xmp;
+    HeaderBytes items(device);
+    if (const auto meta = findBox(items, 0, fileSize, fourCc("meta"))) {
+        HeaderBytes exifItems(device);
+        if (const auto tiff = heifExifTiff(exifItems, *meta, fileSize)) {
+            exif = tiffDates(exifItems, *tiff);
+        }
+        HeaderBytes xmpItems(device);
+        xmp = heifXmpPacket(xmpItems, *meta, fileSize);
+    }
+    return inOrder(exif, [&] { return movieDate(device, xmp); });
 }
 
 } // namespace
@@ -204,6 +289,14 @@ QString captureSourceText(CaptureSource source)
         return QStringLiteral("Exif CreateDate");
     case CaptureSource::DateTime:
         return QStringLiteral("Exif DateTime");
+    case CaptureSource::XmpDateTimeOriginal:
+        return QStringLiteral("XMP exif:DateTimeOriginal");
+    case CaptureSource::XmpCreateDate:
+        return QStringLiteral("XMP xmp:CreateDate");
+    case CaptureSource::XmpDateCreated:
+        return QStringLiteral("XMP photoshop:DateCreated");
+    case CaptureSource::QuickTimeCreationDate:
+        return QStringLiteral("QuickTime creationdate");
     case CaptureSource::MovieHeader:
         return QStringLiteral("mvhd");
     case CaptureSource::None:
@@ -220,15 +313,15 @@ CaptureDate captureDateFromHeader(QIODevice &device)
     }
     const std::uint32_t magic = header.u32(0, ByteOrder::Big);
     if ((magic >> 16) == 0xFFD8) {
-        return jpegCaptureDate(header);
+        return jpegCaptureDate(header, device);
     }
     // TIFF ("II*\0", "MM\0*") and the raw kinds that change its magic
     // number: Olympus "IIRO"/"IISR", Panasonic "IIU\0".
     if ((magic >> 16) == 0x4949 || (magic >> 16) == 0x4D4D) {
-        return tiffCaptureDate(header, 0);
+        return tiffCaptureDate(header, device);
     }
     if (header.u32(4, ByteOrder::Big) == fourCc("ftyp")) {
-        return boxCaptureDate(header, device);
+        return boxCaptureDate(device);
     }
     return {};
 }

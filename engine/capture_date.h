@@ -16,6 +16,10 @@ enum class CaptureSource : std::uint8_t {
     CreateDate,       // Exif 0x9004 (DateTimeDigitized)
     DateTime,         // TIFF 0x0132
     MovieHeader,      // creation time of an ISO base media "mvhd" box
+    XmpDateTimeOriginal,
+    XmpCreateDate,
+    XmpDateCreated,        // photoshop:DateCreated
+    QuickTimeCreationDate, // com.apple.quicktime.creationdate
 };
 
 struct CaptureDate {
@@ -28,9 +32,11 @@ struct CaptureDate {
 // Short text for the name trace: "Exif", "mvhd", "Datei" ...
 QString captureSourceText(CaptureSource source);
 
-// Reads the capture date from the header of a JPEG (APP1 Exif), a TIFF or
-// TIFF-based raw file, or an MP4/MOV/3GP/HEIF box structure. Every read is
-// bounded; a file that does not hold one yields source None.
+// Reads the capture date from the header of a JPEG (APP1 Exif and XMP), a
+// TIFF or TIFF-based raw file, or an MP4/MOV/3GP/HEIF box structure, in this
+// order: Exif DateTimeOriginal, Exif CreateDate, XMP, the QuickTime creation
+// date, the movie header, IFD0 DateTime. Every read is bounded; a file that
+// holds none yields source None.
 CaptureDate captureDateFromHeader(QIODevice &device);
 
 // The same for the file at path; only regular files are opened.

@@ -6,6 +6,9 @@
 
 #include "engine/capture_date_boxes.h"
 
+#include "engine/xmp_dates.h"
+
+#include <algorithm>
 #include <array>
 
 namespace namenswerk {
@@ -20,11 +23,6 @@ constexpr int MaxBoxes = 256;
 constexpr std::uint32_t MaxItems = 1024;
 constexpr std::int64_t FullBoxHeader = 4; // version and flags
 constexpr std::int64_t TiffHeaderSize = 8;
-
-struct Extent {
-    std::int64_t offset = 0;
-    std::int64_t length = 0;
-};
 
 // The widths "iloc" allows for offsets, lengths and indexes.
 bool validWidth(std::uint32_t width)
@@ -43,9 +41,44 @@ std::uint64_t sizedNumber(HeaderBytes &header, std::int64_t pos, std::uint32_t w
     return 0;
 }
 
-// The id of the first item of type "Exif". Only entries of versions 2 and 3
-// name a type; older ones describe content by MIME text and never hold Exif.
-std::optional<std::uint32_t> exifItem(HeaderBytes &header, const Box &iinf)
+// The longest item name and content type read; real ones are short.
+constexpr std::int64_t MaxItemText = 256;
+constexpr QByteArrayView XmpContentType = "application/rdf+xml";
+
+struct ItemInfo {
+    std::uint32_t id = 0;
+    std::uint32_t type = 0;
+    std::int64_t textsAt = 0; // the item's name, then for "mime" items its content type
+    std::int64_t end = 0;
+};
+
+// Where the zero-terminated text at pos ends, within end and MaxItemText.
+std::optional<std::int64_t> textEnd(HeaderBytes &header, std::int64_t pos, std::int64_t end)
+{
+    for (std::int64_t at = pos; at < end && at - pos < MaxItemText; ++at) {
+        if (header.u8(at) == 0) {
+            return header.ok() ? std::optional(at) : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+bool isXmpItem(HeaderBytes &header, const ItemInfo &item)
+{
+    if (item.type != fourCc("mime")) {
+        return false;
+    }
+    const auto nameEnd = textEnd(header, item.textsAt, item.end);
+    const std::int64_t typeAt = nameEnd ? *nameEnd + 1 : item.end;
+    const auto typeEnd = textEnd(header, typeAt, item.end);
+    return typeEnd && *typeEnd - typeAt == XmpContentType.size() &&
+           header.matches(typeAt, XmpContentType);
+}
+
+// The id of the first item that `wanted` accepts. Only entries of versions 2
+// and 3 name a type; older ones never hold Exif or XMP.
+template <typename Wanted>
+std::optional<std::uint32_t> findItem(HeaderBytes &header, const Box &iinf, Wanted wanted)
 {
     const std::uint32_t version = header.u8(iinf.body());
     std::int64_t pos = iinf.body() + FullBoxHeader + (version == 0 ? 2 : 4); // past the count
@@ -57,12 +90,14 @@ std::optional<std::uint32_t> exifItem(HeaderBytes &header, const Box &iinf)
         const std::uint32_t infeVersion = header.u8(infe->body());
         if (infe->type == fourCc("infe") && (infeVersion == 2 || infeVersion == 3)) {
             const std::int64_t idAt = infe->body() + FullBoxHeader;
-            const std::uint32_t id =
-                infeVersion == 2 ? header.u16(idAt, Big) : header.u32(idAt, Big);
+            ItemInfo item;
+            item.id = infeVersion == 2 ? header.u16(idAt, Big) : header.u32(idAt, Big);
             const std::int64_t typeAt = idAt + (infeVersion == 2 ? 2 : 4) + 2;
-            if (header.u32(typeAt, Big) == fourCc("Exif") && header.ok() &&
-                typeAt + 4 <= infe->end()) {
-                return id;
+            item.type = header.u32(typeAt, Big);
+            item.textsAt = typeAt + 4;
+            item.end = infe->end();
+            if (header.ok() && item.textsAt <= item.end && wanted(item)) {
+                return item.id;
             }
         }
         pos = infe->end();
@@ -147,6 +182,18 @@ std::optional<std::int64_t> tiffInExifBlock(HeaderBytes &header, const Extent &b
     return tiff;
 }
 
+// Where the bytes of the first item that `wanted` accepts lie.
+template <typename Wanted>
+std::optional<Extent> heifItem(HeaderBytes &header, const Box &meta, std::int64_t fileSize,
+                               Wanted wanted)
+{
+    const std::int64_t children = meta.body() + FullBoxHeader;
+    const auto iinf = findBox(header, children, meta.end(), fourCc("iinf"));
+    const auto item = iinf ? findItem(header, *iinf, wanted) : std::nullopt;
+    const auto iloc = item ? findBox(header, children, meta.end(), fourCc("iloc")) : std::nullopt;
+    return iloc ? itemExtent(header, *iloc, *item, fileSize) : std::nullopt;
+}
+
 } // namespace
 
 std::optional<Box> readBox(HeaderBytes &header, std::int64_t pos, std::int64_t end)
@@ -185,12 +232,21 @@ std::optional<Box> findBox(HeaderBytes &header, std::int64_t begin, std::int64_t
 std::optional<std::int64_t> heifExifTiff(HeaderBytes &header, const Box &meta,
                                          std::int64_t fileSize)
 {
-    const std::int64_t children = meta.body() + FullBoxHeader;
-    const auto iinf = findBox(header, children, meta.end(), fourCc("iinf"));
-    const auto item = iinf ? exifItem(header, *iinf) : std::nullopt;
-    const auto iloc = item ? findBox(header, children, meta.end(), fourCc("iloc")) : std::nullopt;
-    const auto block = iloc ? itemExtent(header, *iloc, *item, fileSize) : std::nullopt;
+    const auto block = heifItem(header, meta, fileSize,
+                                [](const ItemInfo &item) { return item.type == fourCc("Exif"); });
     return block ? tiffInExifBlock(header, *block, fileSize) : std::nullopt;
+}
+
+std::optional<Extent> heifXmpPacket(HeaderBytes &header, const Box &meta, std::int64_t fileSize)
+{
+    const auto block = heifItem(header, meta, fileSize, [&header](const ItemInfo &item) {
+        return isXmpItem(header, item);
+    });
+    if (!block) {
+        return std::nullopt;
+    }
+    const std::int64_t length = block->length > 0 ? block->length : fileSize - block->offset;
+    return Extent{block->offset, std::min(length, MaxXmpPacketBytes)};
 }
 
 } // namespace namenswerk

@@ -22,6 +22,12 @@ struct Box {
     std::int64_t end() const { return pos + size; }
 };
 
+// Where the bytes of an item or a packet lie in the file.
+struct Extent {
+    std::int64_t offset = 0;
+    std::int64_t length = 0;
+};
+
 constexpr std::uint32_t fourCc(const char (&text)[5])
 {
     return static_cast<std::uint32_t>(static_cast<unsigned char>(text[0])) << 24 |
@@ -42,5 +48,9 @@ std::optional<Box> findBox(HeaderBytes &header, std::int64_t begin, std::int64_t
 // item's type comes from "iinf", its place in the file from "iloc".
 std::optional<std::int64_t> heifExifTiff(HeaderBytes &header, const Box &meta,
                                          std::int64_t fileSize);
+
+// Where the XMP packet of a HEIF "meta" box lies: the item of type "mime"
+// whose content type is "application/rdf+xml", at most MaxXmpPacketBytes of it.
+std::optional<Extent> heifXmpPacket(HeaderBytes &header, const Box &meta, std::int64_t fileSize);
 
 } // namespace namenswerk

@@ -6,6 +6,7 @@
 #include "engine/definition_overview.h"
 
 #include "engine/audio_tags.h"
+#include "engine/camera_fields.h"
 #include "engine/date_format.h"
 
 #include <QStringList>
@@ -216,6 +217,41 @@ QString audioTagExplanation(QStringView token)
     return tag + u" ('"_s + QString::number(SampleTrack).rightJustified(width, u'0') + u"')"_s;
 }
 
+// The field's name as the user reads it; the numbers get an example, which
+// shows how they are written without a "/".
+QString cameraFieldExplanation(QStringView token)
+{
+    struct Label {
+        QString name;
+        QString example;
+    };
+    static const std::array<Label, CameraFieldCount> labels{{
+        {u"Kamerahersteller"_s, {}},
+        {u"Kameramodell"_s, {}},
+        {u"Objektiv"_s, {}},
+        {u"ISO"_s, u"400"_s},
+        {u"Blende"_s, u"2.8"_s},
+        {u"Belichtungszeit"_s, u"1-250"_s},
+        {u"Brennweite"_s, u"35mm"_s},
+    }};
+    const QStringView content = token.sliced(1, token.size() - 2);
+    if (content.size() < 2 || content[1] != u':') {
+        return {};
+    }
+    const QStringView rest = content.sliced(2);
+    const qsizetype equals = rest.indexOf(u'=');
+    const auto field = cameraField(equals < 0 ? rest : rest.first(equals));
+    if (!field) {
+        return {};
+    }
+    const Label &label = labels[static_cast<std::size_t>(*field)];
+    const QString tag = u"\t<"_s + label.name + u'>';
+    if (equals >= 0) {
+        return tag + u' ' + conditionPhrase(token);
+    }
+    return label.example.isEmpty() ? tag : tag + u" ('"_s + label.example + u"')"_s;
+}
+
 // What a token inserts, by the letter after its "<"; nothing for a letter the
 // template does not know.
 QString explanation(QStringView token, const OverviewInputs &in)
@@ -242,6 +278,8 @@ QString explanation(QStringView token, const OverviewInputs &in)
         return captureDateExplanation(content, in.now);
     case u'm':
         return audioTagExplanation(token);
+    case u'x':
+        return cameraFieldExplanation(token);
     default:
         return {};
     }

@@ -74,4 +74,19 @@ bool HeaderBytes::matches(std::int64_t offset, QByteArrayView expected)
     return bytes != nullptr && QByteArrayView(bytes, expected.size()) == expected;
 }
 
+QByteArray HeaderBytes::span(std::int64_t offset, std::int64_t count)
+{
+    if (count <= BlockSize) {
+        const uchar *bytes = checked(offset, count);
+        return bytes ? QByteArray(reinterpret_cast<const char *>(bytes), count) : QByteArray();
+    }
+    // Read past the block, which stays as it was: the next read outside it
+    // seeks anyway.
+    ok_ = ok_ && offset >= 0 && count <= MaxSpan && !device_.isSequential() &&
+          offset < device_.size() && device_.seek(offset);
+    QByteArray bytes = ok_ ? device_.read(count) : QByteArray();
+    ok_ = ok_ && bytes.size() == count;
+    return ok_ ? bytes : QByteArray();
+}
+
 } // namespace namenswerk

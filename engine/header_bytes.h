@@ -33,6 +33,12 @@ public:
     std::uint32_t u16(std::int64_t offset, ByteOrder order);
     std::uint32_t u32(std::int64_t offset, ByteOrder order);
     bool matches(std::int64_t offset, QByteArrayView expected);
+    // count bytes from offset in one piece, for a text such as an XMP packet;
+    // count is at most MaxSpan. Bytes the device does not deliver mark the
+    // reader as failed and yield an empty array.
+    QByteArray span(std::int64_t offset, std::int64_t count);
+
+    static constexpr std::int64_t MaxSpan = std::int64_t{64} * 1024;
 
 private:
     const uchar *at(std::int64_t offset, std::int64_t count);

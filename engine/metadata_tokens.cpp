@@ -21,6 +21,8 @@ struct MetadataKind {
 constexpr std::array MetadataKinds{
     MetadataKind{TemplateToken::AudioTag, TemplateToken::AudioTagCondition,
                  [](const TemplateToken &token) { return int(audioTagFieldOf(token)); }},
+    MetadataKind{TemplateToken::CameraField, TemplateToken::CameraFieldCondition,
+                 [](const TemplateToken &token) { return int(cameraFieldOf(token)); }},
 };
 
 const MetadataKind *metadataKindOf(TemplateToken::Kind kind)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/audio_tags.h"
+#include "engine/camera_fields.h"
 #include "engine/capture_date.h"
 #include "engine/field_indicator.h"
 #include "engine/file_contents_cache.h"
@@ -59,15 +60,18 @@ public:
 
     using CaptureDateCache = FileContentsCache<CaptureDate, readCaptureDate>;
     using AudioTagCache = FileContentsCache<AudioTags, readAudioTags>;
+    using CameraFieldCache = FileContentsCache<CameraFields, readCameraFields>;
 
     // Ctrl+R: what was read from inside the files is read again when next needed.
     void forgetFileContents()
     {
         captureDates_->clear();
         audioTags_->clear();
+        cameraFields_->clear();
     }
     const CaptureDateCache &captureDates() const { return *captureDates_; }
     const AudioTagCache &audioTags() const { return *audioTags_; }
+    const CameraFieldCache &cameraFields() const { return *cameraFields_; }
 
     // Every entry's new name and first status from its old name; the list's
     // traces are made from the same inputs when asked for.
@@ -82,6 +86,7 @@ private:
     // Shared with the list's trace source, which may outlive this engine.
     std::shared_ptr<CaptureDateCache> captureDates_ = std::make_shared<CaptureDateCache>();
     std::shared_ptr<AudioTagCache> audioTags_ = std::make_shared<AudioTagCache>();
+    std::shared_ptr<CameraFieldCache> cameraFields_ = std::make_shared<CameraFieldCache>();
 };
 
 } // namespace namenswerk

@@ -30,6 +30,7 @@ void assign(QString &working, QStringView part)
 struct FileContents {
     std::shared_ptr<NameEngine::CaptureDateCache> captureDates;
     std::shared_ptr<NameEngine::AudioTagCache> audioTags;
+    std::shared_ptr<NameEngine::CameraFieldCache> cameraFields;
 };
 
 // The inputs of one recomputation, kept for the traces the list asks for
@@ -89,6 +90,12 @@ void useFileContents(TemplateExpander &expander, const TargetTemplate &targetTem
             return cache->lookup(list.fullPath(entry), entry);
         };
     }
+    if (targetTemplate.readsCameraFields()) {
+        expander.cameraFields = [cache = contents.cameraFields.get(),
+                                 &list](const FileEntry &entry) -> const CameraFields & {
+            return cache->lookup(list.fullPath(entry), entry);
+        };
+    }
 }
 
 // Expands the template once more for one entry, with the counter it got.
@@ -125,12 +132,10 @@ void NameEngine::recomputeNames(FileList &list, const RenameSettings &settings)
     TemplateExpander expander(
         template_, CounterRule{counterStart, settings.counterStep != 0 ? settings.counterStep : 1,
                                settings.counterPerFolder});
-    useFileContents(expander, template_, FileContents{captureDates_, audioTags_}, list);
-    auto inputs =
-        std::make_shared<const TraceInputs>(TraceInputs{{patterns_[0], patterns_[1]},
-                                                        template_,
-                                                        settings,
-                                                        FileContents{captureDates_, audioTags_}});
+    const FileContents contents{captureDates_, audioTags_, cameraFields_};
+    useFileContents(expander, template_, contents, list);
+    auto inputs = std::make_shared<const TraceInputs>(
+        TraceInputs{{patterns_[0], patterns_[1]}, template_, settings, contents});
     list.setTraceSource(
         [inputs](const FileList &traced, int index) { return traceOf(*inputs, traced, index); });
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/audio_tags.h"
+#include "engine/camera_fields.h"
 #include "engine/field_indicator.h"
 #include "engine/rename_settings.h"
 
@@ -25,6 +26,8 @@ struct TemplateToken {
         CaptureDate = 68, // text: the date mask, applied to the capture date
         AudioTag = 69,    // arg: field and width (audioTagArg)
         AudioTagCondition = 70,
+        CameraField = 71, // arg: the field (CameraField)
+        CameraFieldCondition = 72,
     };
 
     int arg = -1;
@@ -49,6 +52,10 @@ inline int audioTagWidthOf(const TemplateToken &token)
 {
     return token.arg / AudioTagFieldCount;
 }
+inline CameraField cameraFieldOf(const TemplateToken &token)
+{
+    return static_cast<CameraField>(token.arg);
+}
 
 // The target template of the field "Ändern in:", parsed into tokens.
 class TargetTemplate {
@@ -66,6 +73,10 @@ public:
     bool readsAudioTags() const
     {
         return uses(TemplateToken::AudioTag) || uses(TemplateToken::AudioTagCondition);
+    }
+    bool readsCameraFields() const
+    {
+        return uses(TemplateToken::CameraField) || uses(TemplateToken::CameraFieldCondition);
     }
     bool readsPictureSizes() const { return uses(TemplateToken::Picture); }
     FieldIndicator indicator() const;

@@ -56,6 +56,22 @@ QString withFolderSeparators(QString text)
     return text;
 }
 
+// The condition of a token that reads a value from the file: "value:text",
+// where value empty means the value is empty and "*" that it is not.
+std::optional<TemplateToken> withCondition(TemplateToken token, TemplateToken::Kind kind,
+                                           QStringView condition)
+{
+    const qsizetype outputColon = condition.indexOf(u':');
+    if (outputColon < 0) {
+        return std::nullopt;
+    }
+    token.kind = kind;
+    // Compared with the value as it is, where "/" is a character.
+    token.cond = condition.first(outputColon).toString();
+    token.text = withFolderSeparators(condition.sliced(outputColon + 1).toString());
+    return token;
+}
+
 // "<m:artist>", "<m2:track>", "<m:artist=ABBA:text>": the field, a width
 // for the numeric ones, and a condition in the manner of "<n1=value:text>"
 // (value empty: the tag is empty; "*": it is not). The ":" right after the
@@ -83,20 +99,29 @@ std::optional<TemplateToken> audioTagElement(QStringView content)
     if (!field || (width > 0 && !isNumericTagField(*field))) {
         return std::nullopt; // a width means nothing for a text
     }
-    TemplateToken token{audioTagArg(*field, width), TemplateToken::AudioTag, {}, {}};
-    if (equals < 0) {
-        return token;
-    }
-    const QStringView condition = rest.sliced(equals + 1);
-    const qsizetype outputColon = condition.indexOf(u':');
-    if (outputColon < 0) {
+    const TemplateToken token{audioTagArg(*field, width), TemplateToken::AudioTag, {}, {}};
+    return equals < 0
+               ? token
+               : withCondition(token, TemplateToken::AudioTagCondition, rest.sliced(equals + 1));
+}
+
+// "<x:lens>", "<x:iso=:ohne ISO>": a camera field, with the conditions of
+// the audio tags and no width.
+std::optional<TemplateToken> cameraFieldElement(QStringView content)
+{
+    if (content.size() < 2 || content[1] != u':') {
         return std::nullopt;
     }
-    token.kind = TemplateToken::AudioTagCondition;
-    // Compared with the tag as it is, where "/" is a character.
-    token.cond = condition.first(outputColon).toString();
-    token.text = withFolderSeparators(condition.sliced(outputColon + 1).toString());
-    return token;
+    const QStringView rest = content.sliced(2);
+    const qsizetype equals = rest.indexOf(u'=');
+    const std::optional<CameraField> field = cameraField(equals < 0 ? rest : rest.first(equals));
+    if (!field) {
+        return std::nullopt;
+    }
+    const TemplateToken token{static_cast<int>(*field), TemplateToken::CameraField, {}, {}};
+    return equals < 0
+               ? token
+               : withCondition(token, TemplateToken::CameraFieldCondition, rest.sliced(equals + 1));
 }
 
 } // namespace
@@ -274,6 +299,8 @@ private:
             return TemplateToken{pictureArg(content), TemplateToken::Picture, {}, {}};
         } else if (first == u'm') {
             return audioTagElement(content);
+        } else if (first == u'x') {
+            return cameraFieldElement(content);
         } else {
             return std::nullopt;
         }

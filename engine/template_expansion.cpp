@@ -159,6 +159,7 @@ EntryStatus TemplateExpander::expand(const FileEntry &entry, EntryMatcher &match
     countEntry(entry);
     counterGivenBack_ = false;
     entryTags_ = nullptr;
+    entryCamera_ = nullptr;
     if (template_.tokens().empty()) {
         name = QStringLiteral("-");
         extension.clear();
@@ -266,6 +267,10 @@ void TemplateExpander::appendToken(const TemplateToken &token, const FileEntry &
     case TemplateToken::AudioTagCondition:
         appendAudioTag(token, entry, trace);
         return;
+    case TemplateToken::CameraField:
+    case TemplateToken::CameraFieldCondition:
+        appendCameraField(token, entry, trace);
+        return;
     case TemplateToken::Counter:
         appendCounter(token, entry);
         addTrace(trace, u"<C>", added());
@@ -310,6 +315,34 @@ void TemplateExpander::appendAudioTag(const TemplateToken &token, const FileEntr
     if (trace) {
         *trace += u"<M:" % name % u">=" % marked % u" (" %
                   audioTagSourceText(entryTags_->source(field)) % u") ";
+    }
+}
+
+// Camera and lens names keep a "/" as a character, marked like a tag's;
+// the numbers are written without one.
+void TemplateExpander::appendCameraField(const TemplateToken &token, const FileEntry &entry,
+                                         QString *trace)
+{
+    static const CameraFields none;
+    if (entryCamera_ == nullptr) {
+        entryCamera_ = cameraFields ? &cameraFields(entry) : &none;
+    }
+    const CameraField field = cameraFieldOf(token);
+    const QString &value = entryCamera_->value(field);
+    const QStringView name = cameraFieldName(field);
+    if (token.kind == TemplateToken::CameraFieldCondition) {
+        if ((token.cond == u"*" && !value.isEmpty()) || token.cond == value) {
+            result_ += token.text;
+            if (trace) {
+                *trace += u"<X:" % name % u"?>=" % token.text % u' ';
+            }
+        }
+        return;
+    }
+    const QString marked = withValueSeparatorsMarked(value);
+    result_ += marked;
+    if (trace) {
+        *trace += u"<X:" % name % u">=" % marked % u' ';
     }
 }
 

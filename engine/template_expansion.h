@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/audio_tags.h"
+#include "engine/camera_fields.h"
 #include "engine/capture_date.h"
 #include "engine/target_template.h"
 #include "model/entry_status.h"
@@ -40,12 +41,16 @@ public:
     // with a folder ("Fotos/"). Returns Filter when the expressions do not
     // match (the parts stay as they were), SearchError for an empty template,
     // MissingData when a value the template needs is not in the file (the
-    // name is still made, without it), else Ok. The texts are overwritten in place, so buffers the
-    // caller reuses for every entry keep their capacity. The trace, how the name was composed, is
-    // written only when asked for. Where capture dates and audio tags come from; only asked when
-    // the template has such a token, and the tags at most once per entry.
+    // name is still made, without it), else Ok. The texts are overwritten in
+    // place, so buffers the caller reuses for every entry keep their
+    // capacity. The trace, how the name was composed, is written only when
+    // asked for.
+    // Where capture dates, audio tags and camera fields come from; only
+    // asked when the template has such a token, and tags and camera fields
+    // at most once per entry.
     std::function<CaptureDate(const FileEntry &)> captureDate;
     std::function<const AudioTags &(const FileEntry &)> audioTags;
+    std::function<const CameraFields &(const FileEntry &)> cameraFields;
 
     EntryStatus expand(const FileEntry &entry, EntryMatcher &matcher, QString &name,
                        QString &extension, QString *trace = nullptr);
@@ -60,6 +65,7 @@ private:
                      QString *trace);
     void appendCounter(const TemplateToken &token, const FileEntry &entry);
     void appendAudioTag(const TemplateToken &token, const FileEntry &entry, QString *trace);
+    void appendCameraField(const TemplateToken &token, const FileEntry &entry, QString *trace);
     void takeParts(QString &name, QString &extension) const;
     void countEntry(const FileEntry &entry);
 
@@ -74,7 +80,8 @@ private:
     bool counterGivenBack_ = false;
     bool fileDateStandsIn_ = false;
     const AudioTags *entryTags_ = nullptr; // the current entry's, once asked for
-    QString result_;                       // the expanded text of the current entry
+    const CameraFields *entryCamera_ = nullptr;
+    QString result_; // the expanded text of the current entry
 };
 
 // Picture size token forms: 7 full value, 1 thousands, 2 kibi-units,

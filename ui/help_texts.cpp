@@ -47,9 +47,10 @@ const std::array<Page, PatternReferencePageCount> &patternPages()
          u"<n>\t  Dateiname\r<e>\t  Dateierweiterung\r<n1>\t  Gruppe des regulären "
          u"Ausdrucks\r\t  ('F1' zeigt verfügbare Gruppen)\r<*>\t  Dateiname und "
          u"Erweiterung\r<d...>\t  Dateidatum (%d.%m.%yy %h.%ii)\r<a...>\t  Aufnahmedatum "
-         u"(Exif, Video)\r<m:...>\t  Audio-Tag (<m:artist>, <m2:track>)\r<m:x=a:b>\t  "
+         u"(Exif, XMP, Video)\r<m:...>\t  Audio-Tag (<m:artist>, <m2:track>)\r<m:x=a:b>\t  "
          u"Text je nach Tag (<m:year=:o.J.>)\r<m:x=:>\t  Tag darf fehlen (sonst "
-         u"'Angabe fehlt')\r<p...>\t  Bildgröße "
+         u"'Angabe fehlt')\r<x:...>\t  Kamera (<x:model>, <x:lens>, "
+         u"<x:iso>)\r<p...>\t  Bildgröße "
          u"(<px1>.<px3>-<py2>K)\r<c>\t  Zähler (Start, Schritt, je Ordner)\r\\...\\\t  in ein "
          u"Verzeichnis "
          u"verschieben\r<n1=a:b>\t  Inhaltsabhängiger Text (<1=*:>)"_s},

@@ -3,6 +3,7 @@
 
 #include "engine/abbreviate_path.h"
 #include "engine/audio_tags.h"
+#include "engine/camera_fields.h"
 #include "engine/name_engine.h"
 #include "engine/value_separators.h"
 #include "model/file_list.h"
@@ -186,6 +187,84 @@ QString readCaptureDates(GuideExample &example, const QStringList &values)
     return {};
 }
 
+// "1/250", "2.8", "50" as Exif keeps them: a numerator and a denominator.
+std::optional<std::pair<quint32, quint32>> exifFraction(const QString &text)
+{
+    const qsizetype slash = text.indexOf(u'/');
+    const qsizetype dot = text.indexOf(u'.');
+    bool numberOk = false;
+    bool denominatorOk = true;
+    quint32 denominator = 1;
+    if (slash >= 0) {
+        denominator = text.mid(slash + 1).toUInt(&denominatorOk);
+    } else if (dot >= 0) {
+        for (qsizetype i = dot + 1; i < text.size(); ++i) {
+            denominator *= 10;
+        }
+    }
+    QString numerator = slash >= 0 ? text.left(slash) : text;
+    numerator.remove(u'.');
+    const quint32 value = numerator.toUInt(&numberOk);
+    if (!numberOk || !denominatorOk) {
+        return std::nullopt;
+    }
+    return std::pair{value, denominator};
+}
+
+bool setCameraField(CameraExif &camera, CameraField field, const QString &text)
+{
+    const auto fraction = exifFraction(text);
+    bool ok = true;
+    switch (field) {
+    case CameraField::Make:
+        camera.make = text.toUtf8();
+        break;
+    case CameraField::Model:
+        camera.model = text.toUtf8();
+        break;
+    case CameraField::Lens:
+        camera.lens = text.toUtf8();
+        break;
+    case CameraField::Iso:
+        camera.iso = text.toUInt(&ok);
+        break;
+    case CameraField::FNumber:
+        camera.fnumber = fraction.value_or(camera.fnumber);
+        ok = fraction.has_value();
+        break;
+    case CameraField::Exposure:
+        camera.exposure = fraction.value_or(camera.exposure);
+        ok = fraction.has_value();
+        break;
+    case CameraField::Focal:
+        camera.focal = fraction.value_or(camera.focal);
+        ok = fraction.has_value();
+        break;
+    }
+    return ok;
+}
+
+// "make=Canon; iso=400; fnumber=2.8; exposure=1/250; focal=50"; "(none)"
+// for a photo without them.
+QString readCameras(GuideExample &example, const QStringList &values)
+{
+    for (const QString &value : values) {
+        CameraExif camera;
+        for (const QString &pair : value.split(u"; "_s, Qt::SkipEmptyParts)) {
+            if (pair == u"(none)") {
+                continue;
+            }
+            const qsizetype equals = pair.indexOf(u'=');
+            const auto field = equals < 0 ? std::nullopt : cameraField(pair.left(equals));
+            if (!field || !setCameraField(camera, *field, pair.mid(equals + 1))) {
+                return u"bad camera field '%1'"_s.arg(pair);
+            }
+        }
+        example.cameras.push_back(camera);
+    }
+    return {};
+}
+
 // "artist=ABBA; title=Waterloo; track=3"; "(none)" for a file without tags.
 QString readTags(GuideExample &example, const QStringList &values)
 {
@@ -252,6 +331,7 @@ const std::map<QString, ColumnReader> &columnReaders()
         {u"Picture"_s, readPictures},
         {u"Capture date"_s, readCaptureDates},
         {u"Tags"_s, readTags},
+        {u"Camera"_s, readCameras},
         {u"New name"_s, all(&GuideExample::newNames)},
         {u"Status"_s, all(&GuideExample::statuses)},
         {u"Trace"_s, all(&GuideExample::traces)},
@@ -286,8 +366,9 @@ QString checkShape(const GuideExample &example)
 {
     const int files = static_cast<int>(example.oldNames.size());
     if (!fitsFiles(example.fileTimes.size(), files) || !fitsFiles(example.pictures.size(), files) ||
-        !fitsFiles(example.captureDates.size(), files)) {
-        return u"File date, Picture and Capture date need one value or one per file"_s;
+        !fitsFiles(example.captureDates.size(), files) ||
+        !fitsFiles(example.cameras.size(), files)) {
+        return u"File date, Picture, Capture date and Camera need one value or one per file"_s;
     }
     if (!example.tags.empty() && static_cast<int>(example.tags.size()) != files) {
         return u"Tags needs one value per file"_s;
@@ -324,15 +405,27 @@ void applyFacts(FileEntry &entry, const GuideExample &example, int file)
     }
 }
 
-// Capture dates are read from the files themselves: those examples run on
-// real photos in a folder of their own.
+// Capture dates and camera fields are read from the files themselves: those
+// examples run on real photos in a folder of their own.
+QByteArray photoBytes(const GuideExample &example, int file)
+{
+    const QByteArray date =
+        example.captureDates.empty() ? QByteArray() : valueFor(example.captureDates, file);
+    if (!example.cameras.empty()) {
+        CameraExif camera = valueFor(example.cameras, file);
+        if (!date.isEmpty()) {
+            camera.moreExif.push_back(asciiEntry(0x9003, date));
+        }
+        return jpeg(cameraTiff(true, camera));
+    }
+    return date.isEmpty() ? QByteArray("no date inside") : jpegWithCaptureDate(date);
+}
+
 void writePhotos(const GuideExample &example, const QString &folder)
 {
     for (qsizetype file = 0; file < example.oldNames.size(); ++file) {
-        const QByteArray &date = valueFor(example.captureDates, int(file));
         QFile photo(folder + example.oldNames[file]);
-        if (!photo.open(QIODevice::WriteOnly) ||
-            !photo.write(date.isEmpty() ? "no date inside" : jpegWithCaptureDate(date))) {
+        if (!photo.open(QIODevice::WriteOnly) || !photo.write(photoBytes(example, int(file)))) {
             ADD_FAILURE() << "cannot write " << photo.fileName().toStdString();
         }
     }
@@ -374,12 +467,14 @@ ExampleOutcome runExample(const GuideExample &example)
     // Every file exists, is 64 bytes long and was last changed on 7 March 2016 at 14:05:09.
     FileList list([](const QString &) { return FileFacts{1'457'359'509, 1, 0, 0}; });
     list.currentFolder = ExampleFolder;
-    // Capture dates and tags are read from real files, which lie in a folder of their own.
+    // Capture dates, camera fields and tags are read from real files, which lie
+    // in a folder of their own.
     const TempFolder folder;
-    if (!example.captureDates.empty() || !example.tags.empty()) {
+    const bool photos = !example.captureDates.empty() || !example.cameras.empty();
+    if (photos || !example.tags.empty()) {
         list.currentFolder = folder.path();
     }
-    if (!example.captureDates.empty()) {
+    if (photos) {
         writePhotos(example, folder.path());
     }
     if (!example.tags.empty()) {

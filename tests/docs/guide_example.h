@@ -3,6 +3,7 @@
 
 #include "engine/rename_settings.h"
 #include "tests/docs/markdown_tables.h"
+#include "tests/support/photo_bytes.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,9 @@ struct GuideExample {
     // Exif DateTimeOriginal of a real photo written for the example ("2015:08:14
     // 09:21:33"), or empty for a file without one.
     std::vector<QByteArray> captureDates;
+    // What the camera wrote, one value for all files or one per file: the
+    // files are then photos with these Exif fields (and the capture date).
+    std::vector<CameraExif> cameras;
     // Audio tags, one set per file: the files are then written with them.
     std::vector<std::vector<std::pair<QString, QString>>> tags;
 

@@ -3,6 +3,7 @@
 #include "engine/date_format.h"
 #include "engine/name_engine.h"
 #include "tests/engine/folder_engine.h"
+#include "tests/support/photo_bytes.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -26,182 +27,14 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// --- Byte builders for tiny photo and video headers -------------------------
-
-using Tags = std::vector<std::pair<int, QByteArray>>; // tag number, date text
-
-class Bytes {
-public:
-    explicit Bytes(bool little) : little_(little) {}
-    Bytes &u16(int v)
-    {
-        char b[2];
-        little_ ? qToLittleEndian<quint16>(v, b) : qToBigEndian<quint16>(v, b);
-        out.append(b, 2);
-        return *this;
-    }
-    Bytes &u32(quint32 v)
-    {
-        char b[4];
-        little_ ? qToLittleEndian<quint32>(v, b) : qToBigEndian<quint32>(v, b);
-        out.append(b, 4);
-        return *this;
-    }
-    QByteArray out;
-
-private:
-    bool little_;
-};
-
-// A TIFF header whose first directory holds the ifd0 tags and, when exif is
-// not empty, a pointer to an Exif directory holding those.
-QByteArray tiff(bool little, const Tags &ifd0, const Tags &exif = {})
-{
-    const int n0 = static_cast<int>(ifd0.size()) + (exif.empty() ? 0 : 1);
-    const int exifStart = 8 + 2 + 12 * n0 + 4;
-    const int textStart = exifStart + (exif.empty() ? 0 : 2 + 12 * int(exif.size()) + 4);
-    Bytes b(little);
-    b.out = little ? "II" : "MM";
-    b.u16(42).u32(8);
-    QByteArray texts;
-    const auto directory = [&](const Tags &tags, bool withExif) {
-        b.u16(static_cast<int>(tags.size()) + (withExif ? 1 : 0));
-        for (const auto &[tag, text] : tags) {
-            b.u16(tag).u16(2).u32(text.size() + 1).u32(textStart + texts.size());
-            texts += text + '\0';
-        }
-        if (withExif) {
-            b.u16(0x8769).u16(4).u32(1).u32(exifStart);
-        }
-        b.u32(0);
-    };
-    directory(ifd0, !exif.empty());
-    if (!exif.empty()) {
-        directory(exif, false);
-    }
-    return b.out + texts;
-}
-
-QByteArray jpeg(const QByteArray &exifTiff)
-{
-    Bytes b(false);
-    b.out = "\xFF\xD8";
-    b.u16(0xFFE0).u16(16).out += QByteArray("JFIF\0\1\1\0\0\1\0\1\0\0", 14);
-    if (!exifTiff.isNull()) {
-        b.u16(0xFFE1).u16(static_cast<int>(exifTiff.size()) + 8).out +=
-            QByteArray("Exif\0\0", 6) + exifTiff;
-    }
-    b.u16(0xFFC0).u16(11).out += QByteArray("\x08\x00\x10\x00\x20\x01\x01\x11\x00", 9);
-    b.u16(0xFFDA);
-    return b.out;
-}
-
-QByteArray box(const char *type, const QByteArray &body)
-{
-    Bytes b(false);
-    b.u32(static_cast<quint32>(body.size()) + 8).out += QByteArray(type, 4) + body;
-    return b.out;
-}
-
-QByteArray fullBox(const char *type, int version, const QByteArray &body)
-{
-    return box(type, char(version) + QByteArray(3, '\0') + body);
-}
-
-QByteArray movieHeader(quint64 created, bool version1)
-{
-    Bytes header(false);
-    if (version1) {
-        header.u32(created >> 32).u32(created & 0xFFFFFFFFu).u32(0).u32(0);
-    } else {
-        header.u32(static_cast<quint32>(created)).u32(0);
-    }
-    header.out += QByteArray(80, '\0');
-    return fullBox("mvhd", version1 ? 1 : 0, header.out);
-}
-
-// An MP4 with a big media box before the movie box, as cameras write it.
-QByteArray movie(const char *brand, quint64 created, bool version1)
-{
-    const QByteArray ftyp = box("ftyp", QByteArray(brand, 4) + QByteArray(4, '\0'));
-    return ftyp + box("mdat", QByteArray(5000, 'x')) +
-           box("moov", box("trak", QByteArray(12, 't')) + movieHeader(created, version1));
-}
-
-// A number of 0, 4 or 8 bytes, as "iloc" stores offsets and lengths.
-QByteArray sized(int width, quint64 value)
-{
-    Bytes b(false);
-    if (width == 4) {
-        b.u32(static_cast<quint32>(value));
-    } else if (width == 8) {
-        b.u32(value >> 32).u32(value & 0xFFFFFFFFu);
-    }
-    return b.out;
-}
-
-// How a HEIF file describes its two items, a picture and the Exif block.
-struct HeifLayout {
-    const char *brand = "heic";
-    int infeVersion = 2;
-    int ilocVersion = 0;
-    int offsetWidth = 4;
-    int baseWidth = 0;
-    int indexWidth = 0; // versions 1 and 2 only
-    int method = 0;
-    // The block's distance to the TIFF header spans "Exif\0\0"; without it
-    // the distance is 0 and the marker stays.
-    bool distanceOverMarker = true;
-    std::optional<quint64> exifAt = std::nullopt; // forged place of the Exif item
-    std::optional<quint64> exifLength = std::nullopt;
-};
-
-// A HEIF file: "ftyp", "meta" with the items' types and places, and "mdat"
-// holding a picture and the Exif block.
-QByteArray heif(const QByteArray &exifTiff, const HeifLayout &layout = {})
-{
-    const QByteArray picture(40, 'p');
-    Bytes exif(false);
-    exif.u32(layout.distanceOverMarker ? 6 : 0).out += QByteArray("Exif\0\0", 6) + exifTiff;
-    const auto infe = [&](quint32 id, const char *type) {
-        Bytes b(false);
-        layout.infeVersion == 2 ? b.u16(static_cast<int>(id)) : b.u32(id);
-        b.u16(0).out += QByteArray(type, 4) + '\0';
-        return fullBox("infe", layout.infeVersion, b.out);
-    };
-    Bytes count(false);
-    count.u16(2);
-    const QByteArray iinf = fullBox("iinf", 0, count.out + infe(1, "hvc1") + infe(2, "Exif"));
-    const auto iloc = [&](quint64 pictureAt, quint64 exifAt) {
-        Bytes b(false);
-        b.u16(layout.offsetWidth << 12 | 4 << 8 | layout.baseWidth << 4 | layout.indexWidth);
-        layout.ilocVersion < 2 ? b.u16(2) : b.u32(2);
-        const auto item = [&](quint32 id, quint64 at, quint64 length) {
-            layout.ilocVersion < 2 ? b.u16(static_cast<int>(id)) : b.u32(id);
-            if (layout.ilocVersion > 0) {
-                b.u16(layout.method);
-            }
-            b.u16(0); // in this file
-            const quint64 base = layout.baseWidth > 0 ? at / 2 : 0;
-            b.out += sized(layout.baseWidth, base);
-            b.u16(1);
-            b.out += sized(layout.indexWidth, 0) + sized(layout.offsetWidth, at - base) +
-                     sized(4, length);
-        };
-        item(1, pictureAt, picture.size());
-        item(2, layout.exifAt.value_or(exifAt), layout.exifLength.value_or(exif.out.size()));
-        return fullBox("iloc", layout.ilocVersion, b.out);
-    };
-    const QByteArray hdlr = fullBox("hdlr", 0, QByteArray(4, '\0') + "pict" + QByteArray(13, '\0'));
-    const QByteArray ftyp =
-        box("ftyp", QByteArray(layout.brand, 4) + QByteArray(4, '\0') + "mif1" + layout.brand);
-    const auto file = [&](quint64 pictureAt, quint64 exifAt) -> QByteArray {
-        return ftyp + fullBox("meta", 0, hdlr + iinf + iloc(pictureAt, exifAt)) +
-               box("mdat", picture + exif.out);
-    };
-    const auto mdatBody = static_cast<quint64>(file(0, 0).indexOf("mdat") + 4);
-    return file(mdatBody, mdatBody + picture.size());
-}
+using test::box;
+using test::Bytes;
+using test::heif;
+using test::jpeg;
+using test::movie;
+using test::movieHeader;
+using test::Tags;
+using test::tiff;
 
 std::int64_t utc(int y, int mo, int d, int h, int mi, int s)
 {

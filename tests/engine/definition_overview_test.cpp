@@ -142,6 +142,18 @@ INSTANTIATE_TEST_SUITE_P(
                 line(u"<m:genre=Rock:R>"_s, u"\t<Genre> 'R' wenn = 'Rock'"_s) +
                 line(u"<m:album=*:x>"_s, u"\t<Album> 'x' wenn nicht leer"_s) +
                 line(u"<m:artst>"_s, {})},
+        OverviewCase{u"<x:make><X:Model><x:lens><x:iso><x:fnumber><x:exposure><x:focal>"
+                     u"<x:lens=:ohne><x:iso=*:mit ISO><x:lense><x2:iso>"_s,
+                     line(u"<x:make>"_s, u"\t<Kamerahersteller>"_s) +
+                         line(u"<X:Model>"_s, u"\t<Kameramodell>"_s) +
+                         line(u"<x:lens>"_s, u"\t<Objektiv>"_s) +
+                         line(u"<x:iso>"_s, u"\t<ISO> ('400')"_s) +
+                         line(u"<x:fnumber>"_s, u"\t<Blende> ('2.8')"_s) +
+                         line(u"<x:exposure>"_s, u"\t<Belichtungszeit> ('1-250')"_s) +
+                         line(u"<x:focal>"_s, u"\t<Brennweite> ('35mm')"_s) +
+                         line(u"<x:lens=:ohne>"_s, u"\t<Objektiv> 'ohne' wenn leer"_s) +
+                         line(u"<x:iso=*:mit ISO>"_s, u"\t<ISO> 'mit ISO' wenn nicht leer"_s) +
+                         line(u"<x:lense>"_s, {}) + line(u"<x2:iso>"_s, {})},
         // Backslashes are shown as typed; long literals are cut in the column only.
         OverviewCase{u"Urlaubsbilder\\\\<n>"_s,
                      line(u"'Urlaubsbilder\\\\'"_s, u"\t'Urlaubsbilder\\\\'"_s) +

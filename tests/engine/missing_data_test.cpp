@@ -4,6 +4,7 @@
 #include "tests/engine/folder_engine.h"
 #include "tests/support/audio_fixtures.h"
 #include "tests/support/exif_photo.h"
+#include "tests/support/photo_bytes.h"
 #include "tests/support/printers.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +93,29 @@ INSTANTIATE_TEST_SUITE_P(
                     {u"-"_s, u"-"_s, u"-"_s, u"-"_s},
                     {EntryStatus::TokenError, EntryStatus::TokenError, EntryStatus::TokenError,
                      EntryStatus::TokenError}}));
+
+// Camera fields join the same rule: a photo whose camera wrote no lens lacks it.
+TEST(MissingDataStatus, CameraFieldsAreNeededLikeTags)
+{
+    const struct {
+        QString templateText;
+        EntryStatus withoutLens;
+    } cases[] = {
+        {u"<x:model> <x:lens>.<e>"_s, EntryStatus::MissingData},
+        {u"<x:model> <x:lens=:ohne Objektiv><x:lens>.<e>"_s, EntryStatus::Ok},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.templateText.toStdString());
+        test::FolderEngine photos(c.templateText);
+        photos.add(u"a.jpg"_s, test::jpeg(test::cameraTiff(
+                                   true, {.make = "Canon", .model = "EOS R6", .lens = "RF35mm"})));
+        photos.add(u"b.jpg"_s, test::jpeg(test::cameraTiff(
+                                   true, {.make = "Canon", .model = "EOS R6", .lens = {}})));
+        photos.names();
+        EXPECT_EQ(photos.list.at(0).status, EntryStatus::Ok);
+        EXPECT_EQ(photos.list.at(1).status, c.withoutLens);
+    }
+}
 
 TEST(MissingDataStatus, IsShownFilteredAndCounted)
 {

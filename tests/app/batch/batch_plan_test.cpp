@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/app/batch/batch_run.h"
 #include "tests/support/audio_fixtures.h"
+#include "tests/support/photo_bytes.h"
 #include "tests/support/printers.h"
 #include "tests/support/temp_folder.h"
 
@@ -114,6 +115,32 @@ TEST_F(BatchPlan, ReadsAudioTagsLikeTheWindow)
     EXPECT_TRUE(files.exists(u"ABBA - 03 - Waterloo.mp3"_s));
     EXPECT_TRUE(files.exists(u"02.flac"_s));
     EXPECT_FALSE(files.exists(u"AC"_s));
+}
+
+TEST_F(BatchPlan, ReadsCameraFieldsAndXmpDatesLikeTheWindow)
+{
+    const QByteArray edited =
+        xmpPacket(xmpDescription("xmp:CreateDate=\"2019-06-01T10:00:00+02:00\""));
+    files.write(u"IMG_0007.JPG"_s,
+                jpeg(cameraTiff(true, {"Canon",
+                                       "Canon EOS 250D",
+                                       "EF50mm f/1.8 STM",
+                                       200,
+                                       {18, 10},
+                                       {1, 125},
+                                       {50, 1},
+                                       {asciiEntry(0x0132, "2023:01:01 12:00:00")}}),
+                     edited));
+    const QStringList rules{u"--template"_s,
+                            u"<a%yyyy-%mm-%dd> <x:model> <x:lens> <x:exposure> f<x:fnumber> "
+                            u"<x:focal> ISO<x:iso><x:make=:ohne>.<e>"_s,
+                            u"--replace"_s, u"//>-"_s};
+    const BatchResult result = plan(rules + QStringList{u"IMG_0007.JPG"_s});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    // The date is the one of XMP, not the last save of IFD0.
+    EXPECT_EQ(newNamesAndStatuses(result.out),
+              QStringList{u"2019-06-01 Canon EOS 250D EF50mm f-1.8 STM 1-125 f1.8 50mm "
+                          u"ISO200.JPG 9"_s});
 }
 
 TEST_F(BatchPlan, CaptureDatesFallBackToTheModificationDate)
