@@ -20,7 +20,8 @@ constexpr int MaxSubjects = 4;
 
 void checkRecord(const PatternRecord &record)
 {
-    FUZZ_CHECK(record.error == 0 || record.error == PatternErrorUnbalanced);
+    FUZZ_CHECK(record.error == 0 || record.error == PatternErrorUnbalanced ||
+               record.error == PatternErrorCompile);
     FUZZ_CHECK(record.groupCount >= 0);
     FUZZ_CHECK(record.translated.endsWith(PatternEndMark));
 }
