@@ -3,10 +3,10 @@
 // reads each file's first 64 KiB, and a recomputation after a keystroke,
 // once every date is kept, against one with the file date token.
 
+#include "bench/photo_folder.h"
 #include "engine/name_engine.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <benchmark/benchmark.h>
@@ -33,33 +33,15 @@ QByteArray photo()
     return out;
 }
 
-struct Photos {
-    QTemporaryDir dir;
-    FileList list;
-    Photos()
-    {
-        const QByteArray bytes = photo();
-        list.currentFolder = dir.path() + u'/';
-        for (int i = 0; i < FileCount; ++i) {
-            const QString name = QStringLiteral("IMG_%1.jpg").arg(i);
-            QFile file(dir.filePath(name));
-            file.open(QIODevice::WriteOnly);
-            file.write(bytes);
-            file.close();
-            list.addPathLine(name, true);
-        }
-    }
-};
-
-Photos &photos()
+bench::PhotoFolder &photos()
 {
-    static Photos shared;
+    static bench::PhotoFolder shared(photo(), FileCount);
     return shared;
 }
 
 void recompute(benchmark::State &state, const QString &templateText, bool keepDates)
 {
-    Photos &p = photos();
+    bench::PhotoFolder &p = photos();
     NameEngine engine;
     RenameSettings settings;
     settings.regReplace = templateText;
@@ -75,7 +57,7 @@ void recompute(benchmark::State &state, const QString &templateText, bool keepDa
 
 void BaselineRead64KiB(benchmark::State &state)
 {
-    Photos &p = photos();
+    bench::PhotoFolder &p = photos();
     for (auto _ : state) {
         for (int i = 0; i < FileCount; ++i) {
             QFile file(p.list.fullPath(i));

@@ -7,11 +7,11 @@
 // kept, against one with the file date token. One XMP packet parsed alone
 // shows what the packet costs by itself.
 
+#include "bench/photo_folder.h"
 #include "engine/name_engine.h"
 #include "engine/xmp_dates.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -126,27 +126,9 @@ QByteArray photo()
            QByteArray("\xFF\xDA", 2) + QByteArray(60 * 1024, 'x');
 }
 
-struct Photos {
-    QTemporaryDir dir;
-    FileList list;
-    Photos()
-    {
-        const QByteArray bytes = photo();
-        list.currentFolder = dir.path() + u'/';
-        for (int i = 0; i < FileCount; ++i) {
-            const QString name = QStringLiteral("IMG_%1.jpg").arg(i);
-            QFile file(dir.filePath(name));
-            file.open(QIODevice::WriteOnly);
-            file.write(bytes);
-            file.close();
-            list.addPathLine(name, true);
-        }
-    }
-};
-
-Photos &photos()
+bench::PhotoFolder &photos()
 {
-    static Photos shared;
+    static bench::PhotoFolder shared(photo(), FileCount);
     return shared;
 }
 
@@ -162,7 +144,7 @@ void expectFirstName(benchmark::State &state, const FileList &list, const QStrin
 void recompute(benchmark::State &state, const QString &templateText, bool keep,
                const QString &expected)
 {
-    Photos &p = photos();
+    bench::PhotoFolder &p = photos();
     NameEngine engine;
     RenameSettings settings;
     settings.regReplace = templateText;
@@ -184,7 +166,7 @@ const QString CameraTemplate = QStringLiteral("<x:model> <x:exposure> f<x:fnumbe
 
 void BaselineRead64KiB(benchmark::State &state)
 {
-    Photos &p = photos();
+    bench::PhotoFolder &p = photos();
     for (auto _ : state) {
         for (int i = 0; i < FileCount; ++i) {
             QFile file(p.list.fullPath(i));

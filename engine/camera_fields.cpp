@@ -9,9 +9,9 @@
 #include "engine/camera_value_text.h"
 #include "engine/exif_location.h"
 #include "engine/header_bytes.h"
+#include "platform/regular_file.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace namenswerk {
 
@@ -201,11 +201,10 @@ CameraFields cameraFieldsFromHeader(QIODevice &device)
 
 CameraFields readCameraFields(const QString &path)
 {
-    if (!QFileInfo(path).isFile()) {
-        return {};
-    }
+    // Unbuffered, so a header read costs the block asked for and not the
+    // device's larger read-ahead.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    if (!platform::openRegularFile(file, QIODevice::Unbuffered)) {
         return {};
     }
     return cameraFieldsFromHeader(file);

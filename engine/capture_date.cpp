@@ -12,10 +12,10 @@
 #include "engine/jpeg_segments.h"
 #include "engine/movie_dates.h"
 #include "engine/xmp_dates.h"
+#include "platform/regular_file.h"
 
 #include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -328,11 +328,10 @@ CaptureDate captureDateFromHeader(QIODevice &device)
 
 CaptureDate readCaptureDate(const QString &path)
 {
-    if (!QFileInfo(path).isFile()) {
-        return {};
-    }
+    // Unbuffered, so a header read costs the block asked for and not the
+    // device's larger read-ahead.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    if (!platform::openRegularFile(file, QIODevice::Unbuffered)) {
         return {};
     }
     return captureDateFromHeader(file);

@@ -2,6 +2,7 @@
 #include "engine/picture_size.h"
 
 #include "engine/picture_formats.h"
+#include "platform/regular_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -107,13 +108,13 @@ PictureSize pictureSizeFromHeader(QIODevice &device, PictureExtension extension)
 PictureSize readPictureSize(const QString &path)
 {
     const PictureExtension extension = pictureExtension(path);
-    if (extension == PictureExtension::None || !QFileInfo(path).isFile()) {
+    if (extension == PictureExtension::None) {
         return {};
     }
     // Unbuffered, so a header read costs the block asked for and not the
     // device's larger read-ahead.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    if (!platform::openRegularFile(file, QIODevice::Unbuffered)) {
         return {};
     }
     return pictureSizeFromHeader(file, extension);

@@ -300,22 +300,11 @@ void TemplateExpander::appendAudioTag(const TemplateToken &token, const FileEntr
     if (!value.isEmpty()) {
         value = value.rightJustified(audioTagWidthOf(token), u'0');
     }
-    const QStringView name = audioTagFieldName(field);
-    if (token.kind == TemplateToken::AudioTagCondition) {
-        if ((token.cond == u"*" && !value.isEmpty()) || token.cond == value) {
-            result_ += token.text;
-            if (trace) {
-                *trace += u"<M:" % name % u"?>=" % token.text % u' ';
-            }
-        }
-        return;
-    }
-    const QString marked = withValueSeparatorsMarked(value);
-    result_ += marked;
-    if (trace) {
-        *trace += u"<M:" % name % u">=" % marked % u" (" %
-                  audioTagSourceText(entryTags_->source(field)) % u") ";
-    }
+    // The source is named only in a trace; a recompute without one costs nothing for it.
+    const QString source =
+        trace ? u" (" % audioTagSourceText(entryTags_->source(field)) % u')' : QString();
+    appendReadValue(token, token.kind == TemplateToken::AudioTagCondition, value,
+                    {u"<M:", audioTagFieldName(field), source}, trace);
 }
 
 // Camera and lens names keep a "/" as a character, marked like a tag's;
@@ -329,12 +318,21 @@ void TemplateExpander::appendCameraField(const TemplateToken &token, const FileE
     }
     const CameraField field = cameraFieldOf(token);
     const QString &value = entryCamera_->value(field);
-    const QStringView name = cameraFieldName(field);
-    if (token.kind == TemplateToken::CameraFieldCondition) {
+    appendReadValue(token, token.kind == TemplateToken::CameraFieldCondition, value,
+                    {u"<X:", cameraFieldName(field), {}}, trace);
+}
+
+// A conditional form adds its text when the value is the one it names ("*":
+// any value); the plain form adds the value itself, its "/" and "\" marked.
+void TemplateExpander::appendReadValue(const TemplateToken &token, bool condition,
+                                       const QString &value, const TraceLabel &label,
+                                       QString *trace)
+{
+    if (condition) {
         if ((token.cond == u"*" && !value.isEmpty()) || token.cond == value) {
             result_ += token.text;
             if (trace) {
-                *trace += u"<X:" % name % u"?>=" % token.text % u' ';
+                *trace += label.prefix % label.name % u"?>=" % token.text % u' ';
             }
         }
         return;
@@ -342,7 +340,7 @@ void TemplateExpander::appendCameraField(const TemplateToken &token, const FileE
     const QString marked = withValueSeparatorsMarked(value);
     result_ += marked;
     if (trace) {
-        *trace += u"<X:" % name % u">=" % marked % u' ';
+        *trace += label.prefix % label.name % u">=" % marked % label.source % u' ';
     }
 }
 

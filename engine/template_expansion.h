@@ -66,6 +66,14 @@ private:
     void appendCounter(const TemplateToken &token, const FileEntry &entry);
     void appendAudioTag(const TemplateToken &token, const FileEntry &entry, QString *trace);
     void appendCameraField(const TemplateToken &token, const FileEntry &entry, QString *trace);
+    // How the trace names a value read from the file: "<M:" "artist" " (ID3v2)".
+    struct TraceLabel {
+        QStringView prefix;
+        QStringView name;
+        QStringView source;
+    };
+    void appendReadValue(const TemplateToken &token, bool condition, const QString &value,
+                         const TraceLabel &label, QString *trace);
     void takeParts(QString &name, QString &extension) const;
     void countEntry(const FileEntry &entry);
 
